@@ -1,0 +1,72 @@
+# Unit tests (GoogleTest, run through ctest) and the end-to-end test of the
+# built program.
+
+if(CMAKE_CROSSCOMPILING)
+  # Debian's GoogleTest libraries are built for this machine only; a cross build
+  # compiles GoogleTest from the source that the same package installs.
+  set(SORTDEMO_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest source tree")
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${SORTDEMO_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  add_library(GTest::gtest ALIAS gtest)
+else()
+  find_package(GTest REQUIRED)
+endif()
+include(GoogleTest)
+
+add_library(sortdemo_test_main STATIC testing/test_main.cc)
+if(WIN32)
+  target_sources(sortdemo_test_main PRIVATE testing/error_dialogs_win32.cc)
+else()
+  target_sources(sortdemo_test_main PRIVATE testing/error_dialogs_posix.cc)
+endif()
+target_include_directories(sortdemo_test_main PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(sortdemo_test_main PUBLIC GTest::gtest)
+
+# sortdemo_add_gtest(<target> SOURCES <file>... [LIBRARIES <library>...])
+function(sortdemo_add_gtest target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  add_executable(${target} ${arg_SOURCES})
+  target_link_libraries(${target} PRIVATE sortdemo_test_main ${arg_LIBRARIES} sortdemo_warnings)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+endfunction()
+
+sortdemo_add_gtest(unit_tests
+  SOURCES
+    folded_strings_test.cc
+    platform/buffer_test.cc
+    platform/compare_test.cc
+    platform/format_test.cc
+    platform/lower_test.cc
+    platform/quote_test.cc
+    platform/slice_test.cc
+    platform/sort_test.cc
+    platform/unicode_test.cc
+    platform/utf16_test.cc
+    platform/utf8_test.cc
+  LIBRARIES sortdemo_core platform
+)
+
+# Every code point against ICU, a second source of the same Unicode data. ICU is
+# used by this test alone; the program never links it.
+if(NOT CMAKE_CROSSCOMPILING)
+  find_package(ICU REQUIRED COMPONENTS uc)
+  sortdemo_add_gtest(unicode_icu_test
+    SOURCES platform/unicode_icu_test.cc
+    LIBRARIES platform ICU::uc
+  )
+endif()
+
+# The committed tables must be what the generator makes of the installed
+# Unicode data; skipped where that data is not installed.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(SORTDEMO_UNICODE_DATA /usr/share/unicode CACHE PATH "Unicode Character Database directory")
+add_test(NAME unicode_tables_up_to_date
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/tools/gen_unicode_tables.py
+          --ucd ${SORTDEMO_UNICODE_DATA} --check ${CMAKE_CURRENT_SOURCE_DIR}/platform/unicode_tables.cc)
+set_tests_properties(unicode_tables_up_to_date PROPERTIES SKIP_RETURN_CODE 77)
+
+# The built program, end to end.
+add_test(NAME end_to_end
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/main_test.py
+          ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:sortdemo>)

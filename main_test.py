@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the built sortdemo program.
+
+Usage: main_test.py [LAUNCHER...] PROGRAM
+
+Everything before PROGRAM is a command that runs it, such as "wine" for the
+Windows executable.
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import unittest
+
+EXPECTED = (
+    'Неотсортированный список: ["Test.conf" "unit.go" "Makefile" "music.go" "main.go"]\n'
+    'Сортировка по байтам: ["Makefile" "Test.conf" "main.go" "music.go" "unit.go"]\n'
+    'Сортировка пользовательской функцией: ["main.go" "Makefile" "music.go" "Test.conf" "unit.go"]\n'
+).encode("utf-8")
+
+COMMAND = sys.argv[1:]
+
+
+def run(extra_args=(), **kwargs):
+    kwargs.setdefault("stdout", subprocess.PIPE)
+    kwargs.setdefault("stderr", subprocess.PIPE)
+    if "input" not in kwargs:
+        kwargs.setdefault("stdin", subprocess.DEVNULL)
+    kwargs.setdefault("timeout", 60)
+    return subprocess.run(COMMAND + list(extra_args), check=False, **kwargs)
+
+
+class OutputTest(unittest.TestCase):
+    def test_expected_text_is_well_formed(self):
+        lines = EXPECTED.decode("utf-8").splitlines(keepends=True)
+        self.assertEqual([len(line.encode("utf-8")) for line in lines], [105, 96, 128])
+        self.assertEqual([len(line) for line in lines], [82, 78, 94])
+
+    def test_writes_the_three_lines_exactly(self):
+        result = run()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout, EXPECTED)
+        self.assertEqual(len(result.stdout), 329)
+        self.assertNotIn(b"\r", result.stdout)
+        self.assertEqual(result.stderr, b"")
+
+    def test_reads_no_input(self):
+        cases = {
+            "arguments": dict(extra_args=["--help", "-v", "*", "%q"]),
+            "environment": dict(env={**os.environ, "LANG": "C", "LC_ALL": "tr_TR.UTF-8",
+                                     "POSIXLY_CORRECT": "1"}),
+            "standard input": dict(input=b"zzz\nAAA\n"),
+        }
+        for name, kwargs in cases.items():
+            with self.subTest(name):
+                result = run(**kwargs)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout, EXPECTED)
+
+    def test_writes_the_same_bytes_to_a_file(self):
+        path = os.path.join(os.environ.get("TMPDIR", "/tmp"), f"sortdemo-{os.getpid()}.out")
+        try:
+            with open(path, "wb") as out:
+                result = run(stdout=out)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with open(path, "rb") as written:
+                self.assertEqual(written.read(), EXPECTED)
+        finally:
+            os.unlink(path)
+
+
+class FailedOutputTest(unittest.TestCase):
+    """A failed write is ignored: the program goes on and still exits 0."""
+
+    def test_standard_output_closed(self):
+        result = run(stdout=None, pass_fds=(), preexec_fn=lambda: os.close(1))
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_standard_output_full(self):
+        with open("/dev/full", "wb") as full:
+            result = run(stdout=full)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_standard_output_read_only(self):
+        with open(os.devnull, "rb") as read_only:
+            result = run(stdout=read_only)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_reader_of_the_pipe_has_gone(self):
+        read_end, write_end = os.pipe()
+        os.close(read_end)
+        try:
+            # restore_signals gives the child the default SIGPIPE action, which
+            # would kill it if the program did not ignore the signal itself.
+            result = run(stdout=write_end, restore_signals=True)
+        finally:
+            os.close(write_end)
+        self.assertNotEqual(result.returncode, -signal.SIGPIPE, "killed by SIGPIPE")
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+
+if __name__ == "__main__":
+    if not COMMAND:
+        sys.exit(__doc__)
+    unittest.main(argv=sys.argv[:1], verbosity=2)

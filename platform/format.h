@@ -1,0 +1,59 @@
+// File: platform/format.h
+//
+// Formatted output to standard output. A format holds one placeholder, "%q",
+// which prints its argument, a list of strings, in quoted form (see quote.h);
+// "%%" prints one percent sign and every other byte stands as it is.
+// Backslashes have no meaning to the formatting. The whole line is built first
+// and handed to standard output in one write.
+//
+//   platform::Printf("Files: %q\n", files);  // Files: ["a.go" "b.go"]
+
+#ifndef PLATFORM_FORMAT_H_
+#define PLATFORM_FORMAT_H_
+
+#include "platform/buffer.h"
+#include "platform/console.h"
+#include "platform/slice.h"
+
+namespace platform {
+
+// A format string checked while the program is compiled: a format without
+// exactly one "%q", or with a '%' that starts neither "%q" nor "%%", does not
+// compile.
+class Format {
+ public:
+  consteval Format(const char* text) : text_(text) {  // NOLINT: implicit by design
+    if (CountPlaceholders(text_) != 1) throw "a format needs exactly one %q";
+  }
+  String Text() const { return text_; }
+
+ private:
+  // -1 for a '%' that starts neither "%q" nor "%%".
+  static constexpr int CountPlaceholders(String text) {
+    int count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '%') continue;
+      if (i + 1 == text.size()) return -1;
+      const char verb = text[++i];
+      if (verb == 'q') {
+        ++count;
+      } else if (verb != '%') {
+        return -1;
+      }
+    }
+    return count;
+  }
+
+  String text_;
+};
+
+// Builds the line and writes it with one call; the result tells how the write
+// went and may be ignored.
+WriteResult Printf(Format format, StringSlice argument);
+
+// The line that Printf writes, for callers that want the text itself.
+void AppendFormatted(Format format, StringSlice argument, ByteBuffer& out);
+
+}  // namespace platform
+
+#endif  // PLATFORM_FORMAT_H_

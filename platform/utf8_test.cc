@@ -1,0 +1,90 @@
+#include "platform/utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+using namespace std::string_view_literals;
+
+struct DecodeCase {
+  std::string_view bytes;
+  char32_t code_point;
+  int size;
+  const char* why;
+};
+
+constexpr DecodeCase kDecodeCases[] = {
+    {"\x00"sv, 0x00, 1, "NUL is a character"},
+    {"\x7f", 0x7F, 1, "last one-byte form"},
+    {"\xc2\x80", 0x80, 2, "first two-byte form"},
+    {"\xdf\xbf", 0x7FF, 2, "last two-byte form"},
+    {"\xe0\xa0\x80", 0x800, 3, "first three-byte form"},
+    {"\xed\x9f\xbf", 0xD7FF, 3, "just below the surrogates"},
+    {"\xee\x80\x80", 0xE000, 3, "just above the surrogates"},
+    {"\xef\xbf\xbf", 0xFFFF, 3, "last three-byte form"},
+    {"\xf0\x90\x80\x80", 0x10000, 4, "first four-byte form"},
+    {"\xf4\x8f\xbf\xbf", 0x10FFFF, 4, "last code point"},
+    {"\xd0\x9f\xd1\x80", 0x41F, 2, "only the first sequence is decoded"},
+    {"\x80", kInvalidUtf8, 1, "lone continuation byte"},
+    {"\xbf", kInvalidUtf8, 1, "lone continuation byte"},
+    {"\xc0\x80", kInvalidUtf8, 1, "overlong NUL"},
+    {"\xc1\xbf", kInvalidUtf8, 1, "overlong two-byte form"},
+    {"\xe0\x9f\xbf", kInvalidUtf8, 1, "overlong three-byte form"},
+    {"\xf0\x8f\xbf\xbf", kInvalidUtf8, 1, "overlong four-byte form"},
+    {"\xed\xa0\x80", kInvalidUtf8, 1, "encoded surrogate U+D800"},
+    {"\xed\xbf\xbf", kInvalidUtf8, 1, "encoded surrogate U+DFFF"},
+    {"\xf4\x90\x80\x80", kInvalidUtf8, 1, "above U+10FFFF"},
+    {"\xf5\x80\x80\x80", kInvalidUtf8, 1, "lead byte never valid"},
+    {"\xff", kInvalidUtf8, 1, "lead byte never valid"},
+    {"\xc2", kInvalidUtf8, 1, "truncated at the end"},
+    {"\xe2\x82", kInvalidUtf8, 1, "truncated at the end"},
+    {"\xf0\x9f\x98", kInvalidUtf8, 1, "truncated at the end"},
+    {"\xe2\x28\xa1", kInvalidUtf8, 1, "second byte not a continuation"},
+    {"\xe2\x82\x28", kInvalidUtf8, 1, "third byte not a continuation"},
+    {"\xf0\x28", kInvalidUtf8, 1, "second byte not a continuation"},
+};
+
+TEST(DecodeUtf8Test, DecodesOnlyWellFormedSequences) {
+  for (const DecodeCase& c : kDecodeCases) {
+    const Utf8Step step = DecodeUtf8(c.bytes);
+    EXPECT_EQ(step.code_point, c.code_point) << c.why;
+    EXPECT_EQ(step.size, c.size) << c.why;
+  }
+}
+
+TEST(DecodeUtf8Test, InvalidSequenceResumesAtTheNextByte) {
+  std::u32string decoded;
+  ForEachUtf8("\xf0\x28\xe4\xb8"
+              "a",
+              [&](Utf8Step step, std::string_view) { decoded.push_back(step.code_point); });
+  EXPECT_EQ(decoded, (std::u32string{kInvalidUtf8, U'(', kInvalidUtf8, kInvalidUtf8, U'a'}));
+}
+
+TEST(Utf8Test, EveryScalarValueRoundTrips) {
+  for (char32_t c = 0; c <= kMaxCodePoint; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    char storage[4];
+    ByteBuffer encoded(storage);
+    AppendUtf8(c, encoded);
+    const Utf8Step step = DecodeUtf8(encoded.View());
+    ASSERT_EQ(step.code_point, c) << std::hex << "U+" << static_cast<unsigned>(c);
+    ASSERT_EQ(static_cast<std::size_t>(step.size), encoded.View().size());
+    ASSERT_FALSE(encoded.OnHeap());
+  }
+}
+
+TEST(Utf8Test, EveryEncodedSurrogateIsInvalid) {
+  for (unsigned second = 0xA0; second <= 0xBF; ++second) {
+    for (unsigned third = 0x80; third <= 0xBF; ++third) {
+      const char bytes[] = {'\xed', static_cast<char>(second), static_cast<char>(third)};
+      EXPECT_EQ(DecodeUtf8({bytes, 3}).code_point, kInvalidUtf8);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace platform
