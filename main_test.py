@@ -7,10 +7,15 @@ Everything before PROGRAM is a command that runs it, such as "wine" for the
 Windows executable.
 """
 
+import fcntl
 import os
+import pty
+import re
 import signal
+import struct
 import subprocess
 import sys
+import termios
 import unittest
 
 EXPECTED = (
@@ -98,6 +103,42 @@ class FailedOutputTest(unittest.TestCase):
             os.close(write_end)
         self.assertNotEqual(result.returncode, -signal.SIGPIPE, "killed by SIGPIPE")
         self.assertEqual(result.returncode, 0, result.stderr)
+
+
+# Cursor and mode sequences that a console may send around its text.
+TERMINAL_CONTROL = re.compile(rb"\x1b\[[0-9;?]*[A-Za-z]|\x1b\][^\x07]*\x07")
+
+
+def run_on_terminal(columns=200, rows=50):
+    """Runs the program on a pseudo-terminal in a UTF-8 locale; returns what
+    the terminal received and the exit status."""
+    pid, terminal = pty.fork()
+    if pid == 0:
+        # The first line is longer than the usual 80 columns.
+        fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
+        os.execvpe(COMMAND[0], COMMAND, {**os.environ, "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"})
+    received = bytearray()
+    while True:
+        try:
+            chunk = os.read(terminal, 4096)
+        except OSError:  # the terminal closes with the program
+            break
+        if not chunk:
+            break
+        received += chunk
+    os.close(terminal)
+    _, status = os.waitpid(pid, 0)
+    return bytes(received), os.waitstatus_to_exitcode(status)
+
+
+class TerminalTest(unittest.TestCase):
+    def test_text_shows_intact_on_a_terminal(self):
+        # Under Wine the program sees a console whose code page is not UTF-8:
+        # only text handed over as UTF-16 shows the Cyrillic intact there.
+        received, status = run_on_terminal()
+        self.assertEqual(status, 0)
+        shown = TERMINAL_CONTROL.sub(b"", received).replace(b"\r", b"")
+        self.assertEqual(shown.decode("utf-8", errors="replace"), EXPECTED.decode("utf-8"))
 
 
 if __name__ == "__main__":

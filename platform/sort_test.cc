@@ -13,7 +13,9 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <ostream>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,13 +49,15 @@ class CheckedInts {
 
   bool Less(Int i, Int j) {
     ++less_calls_;
-    if (!InRange("Less", i) || !InRange("Less", j)) return false;
+    CheckRange("Less", i);
+    CheckRange("Less", j);
     return less_(At(i), At(j));
   }
 
   void Swap(Int i, Int j) {
     ++swap_calls_;
-    if (!InRange("Swap", i) || !InRange("Swap", j)) return;
+    CheckRange("Swap", i);
+    CheckRange("Swap", j);
     std::swap(At(i), At(j));
   }
 
@@ -171,6 +175,18 @@ std::vector<int> MedianOfThreeKiller(Int n) {
   return values;
 }
 
+// Ten descending runs, each above the one before: a partition then often
+// moves nothing while the two sides are still far from sorted, which an
+// insertion sort without its step limit would take quadratic time over.
+std::vector<int> TenDescendingRuns(Int n) {
+  std::vector<int> values = Sorted(n);
+  const Int run = std::max(Int{1}, n / 10);
+  for (Int start = 0; start < n; start += run) {
+    std::reverse(values.begin() + start, values.begin() + std::min(n, start + run));
+  }
+  return values;
+}
+
 struct Shape {
   const char* name;
   Int length;
@@ -199,6 +215,8 @@ const Shape kShapes[] = {
     {"ReversedButLast", 1000, ReversedButLast},
     {"MedianOfThreeKiller", 1000, MedianOfThreeKiller},
 };
+
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 
 class SortShapeTest : public ::testing::TestWithParam<Shape> {};
 
@@ -304,46 +322,65 @@ double NLog2N(Int n) {
 
 TEST(SortTest, AdversarialInputsTakeAtMostNLogN) {
   constexpr int kLength = 10000;
+  const double bound = 4 * NLog2N(kLength);
   {
     SCOPED_TRACE("lazy adversary");
     LazyAdversary adversary(kLength);
     std::vector<int> items = Sorted(kLength);
     CheckedInts data(items, kLength, [&](int x, int y) { return adversary.Less(x, y); });
     Sort(data);
-    EXPECT_LE(static_cast<double>(data.less_calls()), 4 * NLog2N(kLength));
+    EXPECT_LE(static_cast<double>(data.less_calls()), bound);
     EXPECT_TRUE(std::is_sorted(items.begin(), items.end(), [&](int x, int y) {
       return adversary.Value(x) < adversary.Value(y);
     }));
   }
-  {
-    SCOPED_TRACE("median-of-three killer");
-    std::vector<int> values = MedianOfThreeKiller(kLength);
+  const struct {
+    const char* name;
+    std::vector<int> (*make)(Int n);
+  } kCases[] = {{"median-of-three killer", MedianOfThreeKiller},
+                {"ten descending runs", TenDescendingRuns}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> values = c.make(kLength);
     CheckedInts data(values, kLength);
     Sort(data);
-    EXPECT_LE(static_cast<double>(data.less_calls()), 4 * NLog2N(kLength));
+    EXPECT_LE(static_cast<double>(data.less_calls()), bound);
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
   }
 }
 
+// A fixed pseudo-random function of n.
+unsigned long long Scramble(long long n) {
+  auto bits = static_cast<unsigned long long>(n) * 0x9e3779b97f4a7c15;
+  return bits ^ (bits >> 29);
+}
+
 // Scans that trust a stopping element to exist would run off the range under
-// an order that breaks the rules; the order is then unspecified, but Sort must
-// stay in range, end, and only rearrange.
+// an order that breaks the rules. The resulting order is then unspecified, but
+// Sort must stay in range, end, and only rearrange. The answers that change
+// in runs reach the scans inside a partition, not only its first ones.
 TEST(SortTest, BrokenOrderStaysInRange) {
-  std::mt19937 coin(4);
   const struct {
     const char* name;
-    CheckedInts::Order less;
+    // The answer to the call-th comparison.
+    bool (*answer)(long long call);
   } kCases[] = {
-      {"always true", [](int, int) { return true; }},
-      {"coin toss", [&coin](int, int) { return coin() % 2 == 0; }},
+      {"always true", [](long long) { return true; }},
+      {"coin toss", [](long long call) { return Scramble(call) % 2 == 0; }},
+      // Long runs of one answer carry scans from one end of a range past the
+      // other.
+      {"true but one in 40", [](long long call) { return Scramble(call) % 40 != 0; }},
+      {"false but one in 40", [](long long call) { return Scramble(call) % 40 == 0; }},
+      {"runs of 700", [](long long call) { return call / 700 % 2 == 0; }},
   };
   for (const auto& c : kCases) {
     for (const Int length : {Int{13}, Int{200}, Int{3000}}) {
       SCOPED_TRACE(testing::Message() << c.name << ", length " << length);
       std::vector<int> values = Random(length);
-      std::vector<int> before = values;
+      const std::vector<int> before = values;
       values.push_back(-1);
-      CheckedInts data(values, length, c.less);
+      long long calls = 0;
+      CheckedInts data(values, length, [&](int, int) { return c.answer(calls++); });
       Sort(data);
       EXPECT_EQ(values.back(), -1);
       values.pop_back();
