@@ -6,9 +6,6 @@
 // a sequence that exists only behind its three operations. The algorithm is
 // pattern-defeating quicksort: O(n log n) comparisons in the worst case, and
 // linear on sorted, reversed and all-equal input. It is not stable.
-//
-//   std::vector<String> names = {"b", "a"};
-//   SortStrings(SliceOf(names));  // names is now {"a", "b"}
 
 #ifndef PLATFORM_SORT_H_
 #define PLATFORM_SORT_H_
@@ -20,9 +17,9 @@
 namespace platform {
 
 // Data that Sort can order. Len is the number of elements; Less(i, j) is true
-// when element i must come before element j and has to be a strict weak order;
-// Swap(i, j) exchanges the two elements. Sort passes them positions 0 to
-// Len() - 1 only.
+// when element i must come before element j, and must be a strict weak order
+// for the result to be sorted; Swap(i, j) exchanges the two elements. Sort
+// passes them positions 0 to Len() - 1 only.
 template <typename T>
 concept SortContract = requires(T& data, Int i, Int j) {
   { data.Len() } -> std::same_as<Int>;
@@ -32,7 +29,7 @@ concept SortContract = requires(T& data, Int i, Int j) {
 
 // Sorts data into ascending order under Less. Len is called once, before
 // anything else; with fewer than two elements nothing is compared or swapped.
-// A Less that is not a strict weak order leaves the elements in an unspecified
+// A Less that is not a strict weak order leaves the elements in no particular
 // order, yet every position passed on stays in range and Sort still ends.
 template <SortContract T>
 void Sort(T& data);
@@ -44,9 +41,9 @@ void SortStrings(StringSlice strings);
 
 namespace internal {
 
-// Ranges shorter than this go to insertion sort. Kept small because every step
-// of an insertion here is a Swap and a Less, where a sort holding values would
-// move one element and compare it.
+// Ranges shorter than this go to insertion sort. Smaller than usual for a
+// quicksort: each insertion step costs a Swap besides the Less, and the count
+// of Less calls, which dominates when comparing is dear, is lowest near here.
 inline constexpr Int kInsertionSortThreshold = 12;
 
 // Ranges longer than this choose the pivot as the median of three medians of

@@ -66,10 +66,12 @@ class CheckedInts {
   long long swap_calls() const { return swap_calls_; }
 
  private:
-  bool InRange(const char* operation, Int position) const {
-    if (position >= 0 && position < length_) return true;
+  // Throws after reporting, so that a sort gone astray can neither reach past
+  // the vector nor go on scanning.
+  void CheckRange(const char* operation, Int position) const {
+    if (position >= 0 && position < length_) return;
     ADD_FAILURE() << operation << " passed position " << position << ", outside 0.." << length_ - 1;
-    return false;
+    throw std::out_of_range("position outside the data");
   }
 
   int& At(Int position) { return values_[static_cast<std::size_t>(position)]; }
@@ -356,9 +358,9 @@ unsigned long long Scramble(long long n) {
 }
 
 // Scans that trust a stopping element to exist would run off the range under
-// an order that breaks the rules. The resulting order is then unspecified, but
-// Sort must stay in range, end, and only rearrange. The answers that change
-// in runs reach the scans inside a partition, not only its first ones.
+// an order that breaks the rules. The resulting order is then arbitrary, but
+// Sort must stay in range, end, and only rearrange. Answers that come in long
+// runs reach the scans inside a partition, not only its opening ones.
 TEST(SortTest, BrokenOrderStaysInRange) {
   const struct {
     const char* name;
@@ -436,9 +438,11 @@ TEST(SortStringsTest, ManyStringsMatchTheStandardOrder) {
   EXPECT_EQ(strings, expected);
 }
 
+// Twenty strings in no particular order, then four past the length that would
+// sort before all of them.
 TEST(SortStringsTest, LeavesTheCapacityPastTheLengthAlone) {
-  std::vector<String> storage = {"t", "s", "r", "q", "p", "o", "n", "m", "l", "k", "j", "i",
-                                 "h", "g", "f", "e", "d", "c", "b", "a", "3", "2", "1", ""};
+  std::vector<String> storage = {"m", "c", "t", "a", "q", "f", "k", "r", "b", "o", "h", "s",
+                                 "e", "l", "p", "d", "n", "g", "j", "i", "3", "2", "1", ""};
   const StringSlice slice{storage.data(), 20, 24};
   SortStrings(slice);
   const std::vector<String> expected = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l",
