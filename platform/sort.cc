@@ -7,6 +7,8 @@
 
 #include <utility>
 
+#include "platform/compare.h"
+
 namespace platform {
 namespace {
 
@@ -17,9 +19,7 @@ class ByteOrder {
   explicit ByteOrder(StringSlice strings) : strings_(strings) {}
 
   Int Len() const { return strings_.length; }
-  // string_view compares through char_traits<char>, which orders bytes as
-  // unsigned char whatever the signedness of char.
-  bool Less(Int i, Int j) const { return strings_[i] < strings_[j]; }
+  bool Less(Int i, Int j) const { return Compare(strings_[i], strings_[j]) < 0; }
   void Swap(Int i, Int j) const { std::swap(strings_[i], strings_[j]); }
 
  private:
