@@ -50,7 +50,7 @@ TEST(SortFoldedStringsTest, MovesOnlyViewedElementsAndKeepsTheView) {
 
 TEST(SortFoldedStringsTest, ResultIsOrderedAndAPermutation) {
   const std::vector<String> kAlphabet = {"a", "B", "\xc3\x89", "\xc3\xa9", "_", "\xe2\x84\xaa",
-                                         "k", "Z", "\xd0\xaf", "\xff", "", "MAIN"};
+                                         "k", "Z", "\xd0\xaf", "\xff",     "",  "MAIN"};
   std::mt19937 random(12345);
   for (int round = 0; round < 50; ++round) {
     std::vector<std::string> owned;
@@ -91,8 +91,13 @@ constexpr LessCase kLessCases[] = {
     {"^", "D", true, false, "caret"},
     {"`", "e", true, false, "backtick"},
     {"Z", "[", false, true, "z (0x7A) is above the six characters between Z and a"},
-    {"zebra", "\xc3\x89" "clair", true, false, "non-ASCII sorts after every ASCII character"},
-    {"\xe2\x84\xaa" "elvin", "kelvin", false, false, "the Kelvin sign folds to k"},
+    {"zebra",
+     "\xc3\x89"
+     "clair",
+     true, false, "non-ASCII sorts after every ASCII character"},
+    {"\xe2\x84\xaa"
+     "elvin",
+     "kelvin", false, false, "the Kelvin sign folds to k"},
     {"\xc4\xb0stanbul", "istanbul", false, false, "capital I with dot above folds to i"},
     {"\xd0\xaf", "\xd1\x8f", false, false, "Cyrillic capital and small ya"},
     {"", "a", true, false, "the empty string first"},
@@ -147,10 +152,8 @@ TEST(FoldedStringsDeathTest, PositionsOutsideTheLengthEndTheProgram) {
     Int j;
     const char* message;
   } kCases[] = {
-      {3, 0, "index 3 out of range for length 3"},
-      {0, 3, "index 3 out of range for length 3"},
-      {-1, 0, "index -1 out of range for length 3"},
-      {0, -1, "index -1 out of range for length 3"},
+      {3, 0, "index 3 out of range for length 3"},   {0, 3, "index 3 out of range for length 3"},
+      {-1, 0, "index -1 out of range for length 3"}, {0, -1, "index -1 out of range for length 3"},
       {4, 0, "index 4 out of range for length 3"},
   };
   for (const auto& c : kCases) {

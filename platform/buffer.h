@@ -20,8 +20,7 @@ namespace platform {
 
 class ByteBuffer {
  public:
-  explicit ByteBuffer(std::span<char> storage)
-      : data_(storage.data()), capacity_(storage.size()) {}
+  explicit ByteBuffer(std::span<char> storage) : data_(storage.data()), capacity_(storage.size()) {}
   ByteBuffer(const ByteBuffer&) = delete;
   ByteBuffer& operator=(const ByteBuffer&) = delete;
 

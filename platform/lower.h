@@ -26,7 +26,9 @@ class Lowercased {
   // holds the form of any input up to 64 bytes.
   static constexpr std::size_t kInlineInput = 64;
 
-  explicit Lowercased(String text) : form_({storage_, sizeof storage_}) { AppendLowercase(text, form_); }
+  explicit Lowercased(String text) : form_({storage_, sizeof storage_}) {
+    AppendLowercase(text, form_);
+  }
   Lowercased(const Lowercased&) = delete;
   Lowercased& operator=(const Lowercased&) = delete;
 

@@ -16,16 +16,26 @@ void AppendHex(char32_t value, int digits, ByteBuffer& out) {
 // The letter of the short escape for c, or 0 if c has none.
 char ShortEscape(char32_t c) {
   switch (c) {
-    case U'\a': return 'a';
-    case U'\b': return 'b';
-    case U'\f': return 'f';
-    case U'\n': return 'n';
-    case U'\r': return 'r';
-    case U'\t': return 't';
-    case U'\v': return 'v';
-    case U'"': return '"';
-    case U'\\': return '\\';
-    default: return 0;
+    case U'\a':
+      return 'a';
+    case U'\b':
+      return 'b';
+    case U'\f':
+      return 'f';
+    case U'\n':
+      return 'n';
+    case U'\r':
+      return 'r';
+    case U'\t':
+      return 't';
+    case U'\v':
+      return 'v';
+    case U'"':
+      return '"';
+    case U'\\':
+      return '\\';
+    default:
+      return 0;
   }
 }
 

@@ -19,7 +19,7 @@ TEST(Utf8ToUtf16Test, ConvertsText) {
       {"\xff", u"\ufffd"},
       {"\xe4\xb8"
        "a",
-       u"\ufffd\ufffda"},  // each byte of a truncated sequence is replaced
+       u"\ufffd\ufffda"},                       // each byte of a truncated sequence is replaced
       {"\xed\xa0\x80", u"\ufffd\ufffd\ufffd"},  // an encoded surrogate is not passed through
   };
   for (const auto& c : kCases) {

@@ -58,9 +58,10 @@ TEST(DecodeUtf8Test, DecodesOnlyWellFormedSequences) {
 
 TEST(DecodeUtf8Test, InvalidSequenceResumesAtTheNextByte) {
   std::u32string decoded;
-  ForEachUtf8("\xf0\x28\xe4\xb8"
-              "a",
-              [&](Utf8Step step, std::string_view) { decoded.push_back(step.code_point); });
+  ForEachUtf8(
+      "\xf0\x28\xe4\xb8"
+      "a",
+      [&](Utf8Step step, std::string_view) { decoded.push_back(step.code_point); });
   EXPECT_EQ(decoded, (std::u32string{kInvalidUtf8, U'(', kInvalidUtf8, kInvalidUtf8, U'a'}));
 }
 
