@@ -12,6 +12,7 @@
 #define PLATFORM_BUFFER_H_
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -28,7 +29,18 @@ class ByteBuffer {
     if (size_ == capacity_) Grow(1);
     data_[size_++] = byte;
   }
-  void Append(std::string_view bytes);
+  void Append(std::string_view bytes) {
+    if (!bytes.empty()) std::memcpy(Extend(bytes.size()), bytes.data(), bytes.size());
+  }
+
+  // Makes the buffer count bytes longer and returns where those bytes start,
+  // for the caller to fill in.
+  char* Extend(std::size_t count) {
+    if (count > capacity_ - size_) Grow(count);
+    char* const end = data_ + size_;
+    size_ += count;
+    return end;
+  }
 
   std::string_view View() const { return {data_, size_}; }
   bool OnHeap() const { return heap_ != nullptr; }

@@ -6,18 +6,18 @@
 namespace platform {
 
 void AppendFormatted(Format format, StringSlice argument, ByteBuffer& out) {
-  const String text = format.Text();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '%') {
-      out.Append(text[i]);
-      continue;
-    }
+  String text = format.Text();
+  while (!text.empty()) {
+    const std::size_t percent = text.find('%');
+    out.Append(text.substr(0, percent));
+    if (percent == String::npos) return;
     // The format was checked when it was compiled: '%' starts "%q" or "%%".
-    if (text[++i] == 'q') {
+    if (text[percent + 1] == 'q') {
       AppendQuotedList(argument, out);
     } else {
       out.Append('%');
     }
+    text.remove_prefix(percent + 2);
   }
 }
 

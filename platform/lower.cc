@@ -5,19 +5,46 @@
 
 namespace platform {
 
+namespace {
+
+bool IsAscii(char byte) { return static_cast<unsigned char>(byte) < 0x80; }
+
+// Each ASCII byte is a whole character, and only A to Z change.
+void AppendLowercaseAscii(String ascii, ByteBuffer& out) {
+  char* lower = out.Extend(ascii.size());
+  for (const char byte : ascii) {
+    *lower++ = byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + ('a' - 'A')) : byte;
+  }
+}
+
+// Appends the lower-case form of the character or invalid byte at the front
+// of text, returning how many bytes it took.
+std::size_t AppendLowercaseStep(String text, ByteBuffer& out) {
+  const Utf8Step step = DecodeUtf8(text);
+  const String sequence = text.substr(0, static_cast<std::size_t>(step.size));
+  const char32_t lower =
+      step.code_point == kInvalidUtf8 ? step.code_point : SimpleLowercase(step.code_point);
+  if (lower == step.code_point) {
+    out.Append(sequence);
+  } else {
+    AppendUtf8(lower, out);
+  }
+  return sequence.size();
+}
+
+}  // namespace
+
 void AppendLowercase(String text, ByteBuffer& out) {
-  ForEachUtf8(text, [&](Utf8Step step, String sequence) {
-    if (step.code_point == kInvalidUtf8) {
-      out.Append(sequence);
-      return;
-    }
-    const char32_t lower = SimpleLowercase(step.code_point);
-    if (lower == step.code_point) {
-      out.Append(sequence);
+  while (!text.empty()) {
+    std::size_t run = 0;
+    while (run < text.size() && IsAscii(text[run])) ++run;
+    if (run == 0) {
+      run = AppendLowercaseStep(text, out);
     } else {
-      AppendUtf8(lower, out);
+      AppendLowercaseAscii(text.substr(0, run), out);
     }
-  });
+    text.remove_prefix(run);
+  }
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/quote.h"
 
+#include <array>
+
 #include "platform/unicode.h"
 #include "platform/utf8.h"
 
@@ -61,11 +63,31 @@ void AppendEscaped(Utf8Step step, String sequence, ByteBuffer& out) {
   }
 }
 
+// Printable ASCII other than the quote and the backslash: most text, copied
+// in runs without decoding.
+constexpr auto kStandsAsItIs = [] {
+  std::array<bool, 256> table{};
+  for (std::size_t byte = 0x20; byte < 0x7F; ++byte) table[byte] = true;
+  table['"'] = table['\\'] = false;
+  return table;
+}();
+
 }  // namespace
 
 void AppendQuoted(String text, ByteBuffer& out) {
   out.Append('"');
-  ForEachUtf8(text, [&](Utf8Step step, String sequence) { AppendEscaped(step, sequence, out); });
+  while (!text.empty()) {
+    std::size_t run = 0;
+    while (run < text.size() && kStandsAsItIs[static_cast<unsigned char>(text[run])]) ++run;
+    if (run == 0) {
+      const Utf8Step step = DecodeUtf8(text);
+      run = static_cast<std::size_t>(step.size);
+      AppendEscaped(step, text.substr(0, run), out);
+    } else {
+      out.Append(text.substr(0, run));
+    }
+    text.remove_prefix(run);
+  }
   out.Append('"');
 }
 
