@@ -29,4 +29,5 @@ int main() {
   platform::Printf("Сортировка по байтам: %q\n", files);
   SortFoldedStrings(files);
   platform::Printf("Сортировка пользовательской функцией: %q\n", files);
+  return 0;
 }

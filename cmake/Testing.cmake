@@ -56,6 +56,19 @@ if(NOT CMAKE_CROSSCOMPILING)
   )
 endif()
 
+# Heap allocations, counted by replacing the global operator new. The test
+# runs main.cc's main as a function, from a second compilation of main.cc that
+# renames it.
+if(NOT CMAKE_CROSSCOMPILING)
+  add_library(sortdemo_main_as_function OBJECT main.cc)
+  target_compile_definitions(sortdemo_main_as_function PRIVATE main=RunSortdemoMain)
+  target_link_libraries(sortdemo_main_as_function PRIVATE sortdemo_core sortdemo_warnings)
+  sortdemo_add_gtest(allocation_test
+    SOURCES allocation_test.cc
+    LIBRARIES sortdemo_main_as_function sortdemo_core platform
+  )
+endif()
+
 # The committed tables must be what the generator makes of the installed
 # Unicode data; skipped where that data is not installed.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

@@ -1,0 +1,219 @@
+// File: allocation_test.cc
+//
+// The heap allocations of the program's own code. Every form of the global
+// operator new is replaced by one that counts, so a test can tell how many
+// allocations a call made: comparing short names, sorting the built-in list
+// and formatting its lines make none, and a whole run of main makes exactly
+// one, for the list it sorts.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <new>
+#include <string>
+
+#include "folded_strings.h"
+#include "platform/buffer.h"
+#include "platform/format.h"
+#include "platform/lower.h"
+#include "platform/slice.h"
+
+// main.cc's main, compiled again for this test under this name.
+int RunSortdemoMain();
+
+namespace {
+
+std::atomic<long> allocation_count{0};
+
+// Counts, then allocates as the library would; nullptr when out of memory.
+void* TryAllocate(std::size_t size, std::size_t alignment) {
+  ++allocation_count;
+  if (size == 0) size = 1;
+  if (alignment <= alignof(std::max_align_t)) return std::malloc(size);
+  // aligned_alloc wants the size to be a multiple of the alignment.
+  return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+}
+
+void* Allocate(std::size_t size, std::size_t alignment = alignof(std::max_align_t)) {
+  if (void* memory = TryAllocate(size, alignment)) return memory;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return TryAllocate(size, alignof(std::max_align_t));
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return TryAllocate(size, alignof(std::max_align_t));
+}
+void* operator new(std::size_t size, std::align_val_t alignment) {
+  return Allocate(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+  return Allocate(size, static_cast<std::size_t>(alignment));
+}
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return TryAllocate(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return TryAllocate(size, static_cast<std::size_t>(alignment));
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
+  std::free(memory);
+}
+void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
+  std::free(memory);
+}
+
+namespace {
+
+using platform::String;
+
+// The allocations that calling run makes.
+template <typename Run>
+long AllocationsIn(Run run) {
+  const long before = allocation_count;
+  run();
+  return allocation_count - before;
+}
+
+std::string Repeated(String text, std::size_t times) {
+  std::string repeated;
+  for (std::size_t i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
+// U+023A, two bytes, lower-cases to U+2C65, three: the largest growth there is.
+constexpr String kGrowingCapital = "\xC8\xBA";
+constexpr std::size_t kInline = platform::Lowercased::kInlineInput;
+
+// The number of allocations made by comparing a with b and b with a.
+long AllocationsOfLess(const std::string& a, const std::string& b) {
+  String pair[] = {a, b};
+  const FoldedStrings folded{{pair, 2, 2}};
+  return AllocationsIn([&] {
+    static_cast<void>(folded.Less(0, 1));
+    static_cast<void>(folded.Less(1, 0));
+  });
+}
+
+TEST(FoldedStringsLessAllocationTest, ElementsUpToTheInlineSizeAllocateNothing) {
+  const std::string worst = Repeated(kGrowingCapital, kInline / 2);
+  ASSERT_EQ(worst.size(), kInline);
+  const struct {
+    const char* name;
+    std::string text;
+  } kCases[] = {
+      {"empty", ""},
+      {"ASCII capitals", std::string(kInline, 'M')},
+      {"largest growth", worst},
+      {"Cyrillic capitals", Repeated("Ж", kInline / 2)},
+      {"bytes that are not UTF-8", std::string(kInline, '\xFF')},
+      {"Kelvin signs, which shrink", Repeated("\xE2\x84\xAA", kInline / 3)},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_LE(c.text.size(), kInline);
+    EXPECT_EQ(AllocationsOfLess(c.text, worst), 0);
+    EXPECT_EQ(AllocationsOfLess(c.text, c.text), 0);
+  }
+}
+
+// Past the inline size the heap may be used, and the largest growth needs it;
+// this also shows that the counting sees Lowercased's heap, so the zeros
+// above mean something.
+TEST(FoldedStringsLessAllocationTest, WorstCaseOneBytePastTheInlineSizeAllocates) {
+  const std::string worst = Repeated(kGrowingCapital, kInline / 2) + "A";
+  ASSERT_EQ(worst.size(), kInline + 1);
+  EXPECT_GT(AllocationsOfLess(worst, "a"), 0);
+}
+
+TEST(SortFoldedStringsAllocationTest, BuiltInNamesAllocateNothing) {
+  String names[] = {"Test.conf", "unit.go", "Makefile", "music.go", "main.go"};
+  EXPECT_EQ(AllocationsIn([&] { SortFoldedStrings({names, 5, 5}); }), 0);
+  const String sorted[] = {"main.go", "Makefile", "music.go", "Test.conf", "unit.go"};
+  EXPECT_TRUE(std::equal(std::begin(names), std::end(names), std::begin(sorted)));
+}
+
+constexpr char kExpectedOutput[] =
+    "Неотсортированный список: [\"Test.conf\" \"unit.go\" \"Makefile\" \"music.go\" "
+    "\"main.go\"]\n"
+    "Сортировка по байтам: [\"Makefile\" \"Test.conf\" \"main.go\" \"music.go\" \"unit.go\"]\n"
+    "Сортировка пользовательской функцией: [\"main.go\" \"Makefile\" \"music.go\" "
+    "\"Test.conf\" \"unit.go\"]\n";
+
+TEST(AppendFormattedAllocationTest, ProgramLinesAllocateNothing) {
+  String built_in[] = {"Test.conf", "unit.go", "Makefile", "music.go", "main.go"};
+  String by_bytes[] = {"Makefile", "Test.conf", "main.go", "music.go", "unit.go"};
+  String folded[] = {"main.go", "Makefile", "music.go", "Test.conf", "unit.go"};
+  const struct {
+    platform::Format format;
+    String* names;
+  } kLines[] = {
+      {"Неотсортированный список: %q\n", built_in},
+      {"Сортировка по байтам: %q\n", by_bytes},
+      {"Сортировка пользовательской функцией: %q\n", folded},
+  };
+  std::string all_lines;
+  for (const auto& line : kLines) {
+    SCOPED_TRACE(line.format.Text());
+    // As much room as Printf gives a line on its stack.
+    char storage[512];
+    platform::ByteBuffer out(storage);
+    EXPECT_EQ(AllocationsIn([&] {
+                platform::AppendFormatted(line.format, {line.names, 5, 5}, out);
+              }),
+              0);
+    EXPECT_FALSE(out.OnHeap());
+    all_lines += out.View();
+  }
+  EXPECT_EQ(all_lines, kExpectedOutput);
+}
+
+TEST(MainAllocationTest, WholeRunAllocatesOnlyTheList) {
+  int pipe_ends[2];
+  ASSERT_EQ(pipe(pipe_ends), 0);
+  // The 329 bytes fit a pipe's buffer, so the run never waits for a reader.
+  std::fflush(stdout);
+  const int saved_stdout = dup(STDOUT_FILENO);
+  ASSERT_GE(saved_stdout, 0);
+  ASSERT_GE(dup2(pipe_ends[1], STDOUT_FILENO), 0);
+  int status = -1;
+  const long allocations = AllocationsIn([&] { status = RunSortdemoMain(); });
+  dup2(saved_stdout, STDOUT_FILENO);
+  close(saved_stdout);
+  close(pipe_ends[1]);
+
+  std::string output;
+  char chunk[512];
+  for (ssize_t n; (n = read(pipe_ends[0], chunk, sizeof chunk)) > 0;) {
+    output.append(chunk, static_cast<std::size_t>(n));
+  }
+  close(pipe_ends[0]);
+
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(allocations, 1);
+  EXPECT_EQ(output.size(), 329u);
+  EXPECT_EQ(output, kExpectedOutput);
+}
+
+}  // namespace
