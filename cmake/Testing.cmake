@@ -45,6 +45,10 @@ sortdemo_add_gtest(unit_tests
     platform/utf8_test.cc
   LIBRARIES sortdemo_core platform
 )
+if(NOT WIN32)
+  # Shares memory with forked death tests, which Windows has no form of.
+  target_sources(unit_tests PRIVATE folded_strings_posix_test.cc)
+endif()
 
 # Every code point against ICU, a second source of the same Unicode data. ICU is
 # used by this test alone; the program never links it.
