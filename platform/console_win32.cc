@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/console.h"
 #include "platform/utf16.h"
@@ -14,37 +16,41 @@ std::error_code LastError() {
   return std::error_code(static_cast<int>(GetLastError()), std::system_category());
 }
 
-// The console takes UTF-16 in one call, so the Cyrillic text shows whatever the
-// console's code page is.
-WriteResult WriteConsoleText(HANDLE console, std::string_view bytes) {
-  const std::u16string wide = Utf8ToUtf16(bytes);
+// Hands units over in as many calls as the API needs, since each call takes at
+// most a DWORD's count; returns how many went and the error that stopped it.
+template <typename Unit, typename WriteCall>
+std::pair<std::size_t, std::error_code> WriteAll(std::basic_string_view<Unit> units,
+                                                 WriteCall write) {
   std::size_t done = 0;
-  while (done < wide.size()) {
+  while (done < units.size()) {
     const DWORD chunk = static_cast<DWORD>(
-        std::min<std::size_t>(wide.size() - done, std::numeric_limits<DWORD>::max()));
+        std::min<std::size_t>(units.size() - done, std::numeric_limits<DWORD>::max()));
     DWORD written = 0;
-    if (!WriteConsoleW(console, wide.data() + done, chunk, &written, nullptr) || written == 0) {
-      return {0, LastError()};
-    }
+    if (!write(units.data() + done, chunk, &written) || written == 0) return {done, LastError()};
     done += written;
   }
-  return {static_cast<Int>(bytes.size()), {}};
+  return {done, {}};
+}
+
+// The console takes UTF-16, so the Cyrillic text shows whatever the console's
+// code page is.
+WriteResult WriteConsoleText(HANDLE console, std::string_view bytes) {
+  const std::u16string wide = Utf8ToUtf16(bytes);
+  const auto [done, error] =
+      WriteAll(std::u16string_view(wide), [&](const char16_t* units, DWORD count, DWORD* written) {
+        return WriteConsoleW(console, units, count, written, nullptr);
+      });
+  // A UTF-16 count does not map back to UTF-8 bytes: all or nothing.
+  return {error ? 0 : static_cast<Int>(bytes.size()), error};
 }
 
 // Files and pipes get the UTF-8 bytes unchanged; WriteFile knows no text mode,
 // so no carriage return is added.
 WriteResult WriteBytes(HANDLE file, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const DWORD chunk = static_cast<DWORD>(
-        std::min<std::size_t>(bytes.size() - done, std::numeric_limits<DWORD>::max()));
-    DWORD written = 0;
-    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) {
-      return {static_cast<Int>(done), LastError()};
-    }
-    done += written;
-  }
-  return {static_cast<Int>(done), {}};
+  const auto [done, error] = WriteAll(bytes, [&](const char* units, DWORD count, DWORD* written) {
+    return WriteFile(file, units, count, written, nullptr);
+  });
+  return {static_cast<Int>(done), error};
 }
 
 WriteResult WriteStandard(DWORD which, std::string_view bytes) {
