@@ -17,7 +17,7 @@
 #include <new>
 #include <string>
 
-#include "folded_strings.h"
+#include "main.h"
 #include "platform/buffer.h"
 #include "platform/format.h"
 #include "platform/lower.h"

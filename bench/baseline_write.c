@@ -1,7 +1,7 @@
 /* File: bench/baseline_write.c
  *
  * The floor for sortdemo's whole-process instruction count: a static C
- * program that writes the same 329 bytes (the three lines main_test.py
+ * program that writes the same 329 bytes (the three lines end_to_end_test.py
  * expects) with one write(2) a line and does nothing else. Whatever sortdemo
  * executes beyond this is the cost of its own work and its start-up.
  */

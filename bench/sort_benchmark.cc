@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "folded_strings.h"
+#include "main.h"
 #include "platform/slice.h"
 #include "platform/sort.h"
 

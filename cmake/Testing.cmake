@@ -32,7 +32,7 @@ endfunction()
 
 sortdemo_add_gtest(unit_tests
   SOURCES
-    folded_strings_test.cc
+    main_test.cc
     platform/buffer_test.cc
     platform/compare_test.cc
     platform/format_test.cc
@@ -47,7 +47,7 @@ sortdemo_add_gtest(unit_tests
 )
 if(NOT WIN32)
   # Shares memory with forked death tests, which Windows has no form of.
-  target_sources(unit_tests PRIVATE folded_strings_posix_test.cc)
+  target_sources(unit_tests PRIVATE main_posix_test.cc)
 endif()
 
 # Every code point against ICU, a second source of the same Unicode data. ICU is
@@ -61,15 +61,11 @@ if(NOT CMAKE_CROSSCOMPILING)
 endif()
 
 # Heap allocations, counted by replacing the global operator new. The test
-# runs main.cc's main as a function, from a second compilation of main.cc that
-# renames it.
+# runs main.cc's main as a function, RunSortdemoMain from sortdemo_core.
 if(NOT CMAKE_CROSSCOMPILING)
-  add_library(sortdemo_main_as_function OBJECT main.cc)
-  target_compile_definitions(sortdemo_main_as_function PRIVATE main=RunSortdemoMain)
-  target_link_libraries(sortdemo_main_as_function PRIVATE sortdemo_core sortdemo_warnings)
   sortdemo_add_gtest(allocation_test
     SOURCES allocation_test.cc
-    LIBRARIES sortdemo_main_as_function sortdemo_core platform
+    LIBRARIES sortdemo_core platform
   )
 endif()
 
@@ -84,5 +80,5 @@ set_tests_properties(unicode_tables_up_to_date PROPERTIES SKIP_RETURN_CODE 77)
 
 # The built program, end to end.
 add_test(NAME end_to_end
-  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/main_test.py
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/end_to_end_test.py
           ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:sortdemo>)

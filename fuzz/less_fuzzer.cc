@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "folded_strings.h"
+#include "main.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/buffer.h"
 #include "platform/compare.h"

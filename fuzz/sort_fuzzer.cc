@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "folded_strings.h"
+#include "main.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/slice.h"
 #include "platform/sort.h"

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/slice.h"
+#include "platform/types.h"
 
 namespace platform {
 

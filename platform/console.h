@@ -13,7 +13,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/slice.h"
+#include "platform/types.h"
 
 namespace platform {
 

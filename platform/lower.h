@@ -10,7 +10,7 @@
 #define PLATFORM_LOWER_H_
 
 #include "platform/buffer.h"
-#include "platform/slice.h"
+#include "platform/types.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-void AppendDecimal(std::ptrdiff_t value, ByteBuffer& out) {
+void AppendDecimal(Int value, ByteBuffer& out) {
   // Work in the unsigned type so that the most negative value has a magnitude.
   auto magnitude = static_cast<std::size_t>(value);
   if (value < 0) {
@@ -26,7 +26,7 @@ void AppendDecimal(std::ptrdiff_t value, ByteBuffer& out) {
 
 }  // namespace
 
-void IndexOutOfRange(std::ptrdiff_t index, std::ptrdiff_t length) {
+void IndexOutOfRange(Int index, Int length) {
   char storage[96];
   ByteBuffer message(storage);
   message.Append("run-time error: index ");

@@ -7,14 +7,14 @@
 #ifndef PLATFORM_RUNTIME_ERROR_H_
 #define PLATFORM_RUNTIME_ERROR_H_
 
-#include <cstddef>
+#include "platform/types.h"
 
 namespace platform {
 
 inline constexpr int kRuntimeErrorExitStatus = 2;
 
 // Example line: "run-time error: index 5 out of range for length 5".
-[[noreturn]] void IndexOutOfRange(std::ptrdiff_t index, std::ptrdiff_t length);
+[[noreturn]] void IndexOutOfRange(Int index, Int length);
 
 }  // namespace platform
 

@@ -1,26 +1,19 @@
 // File: platform/slice.h
 //
-// The basic value types of the platform layer: `String`, an immutable view of
-// UTF-8 bytes with its length, and `Slice`, a view onto a contiguous array given
-// by its start, length and capacity. Copying a slice shares the array, so
-// whatever is done through one copy shows through every other.
+// `Slice`, a view onto a contiguous array given by its start, length and
+// capacity. Copying a slice shares the array, so whatever is done through one
+// copy shows through every other.
 
 #ifndef PLATFORM_SLICE_H_
 #define PLATFORM_SLICE_H_
 
 #include <cstddef>
-#include <string_view>
 #include <type_traits>
 
 #include "platform/runtime_error.h"
+#include "platform/types.h"
 
 namespace platform {
-
-// A signed machine word: 32 bits on 32-bit x86, 64 bits on x86-64.
-using Int = std::ptrdiff_t;
-
-// Bytes are not owned; the text they hold is never changed through a String.
-using String = std::string_view;
 
 template <typename T>
 struct Slice {

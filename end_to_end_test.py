@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """End-to-end tests of the built sortdemo program.
 
-Usage: main_test.py [LAUNCHER...] PROGRAM
+Usage: end_to_end_test.py [LAUNCHER...] PROGRAM
 
 Everything before PROGRAM is a command that runs it, such as "wine" for the
 Windows executable.

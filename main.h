@@ -1,16 +1,17 @@
-// File: folded_strings.h
+// File: main.h
 //
-// Ordering strings without regard to letter case. FoldedStrings views a
-// sequence of strings and orders its elements by their lower-case forms,
-// compared byte by byte; SortFoldedStrings sorts a sequence in place through
-// it:
+// The program's own ordering, defined in main.cc beside the entry point, and
+// declared here for the tests. FoldedStrings views a sequence of strings and
+// orders its elements by their lower-case forms, compared byte by byte;
+// SortFoldedStrings sorts a sequence in place through it:
 //
 //   {"Makefile", "Test.conf", "main.go"}  ->  {"main.go", "Makefile", "Test.conf"}
 
-#ifndef FOLDED_STRINGS_H_
-#define FOLDED_STRINGS_H_
+#ifndef MAIN_H_
+#define MAIN_H_
 
 #include "platform/slice.h"
+#include "platform/types.h"
 
 // A sequence of strings that orders by lower-case forms. It owns nothing: it is
 // the caller's view (start, length, capacity) under a name of its own, and
@@ -38,4 +39,4 @@ struct FoldedStrings {
 // order among elements whose forms are equal is not fixed.
 void SortFoldedStrings(platform::StringSlice slice);
 
-#endif  // FOLDED_STRINGS_H_
+#endif  // MAIN_H_

@@ -1,4 +1,4 @@
-#include "folded_strings.h"
+#include "main.h"
 
 #include <gtest/gtest.h>
 

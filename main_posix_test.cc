@@ -1,4 +1,4 @@
-// File: folded_strings_posix_test.cc
+// File: main_posix_test.cc
 //
 // What a failed position check leaves behind. The elements live in memory
 // shared with the death test's forked child, so the test can see every write
@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "folded_strings.h"
+#include "main.h"
 
 namespace {
 
