@@ -176,9 +176,7 @@ TEST(AppendFormattedAllocationTest, ProgramLinesAllocateNothing) {
   std::string all_lines;
   for (const auto& line : kLines) {
     SCOPED_TRACE(line.format.Text());
-    // As much room as Printf gives a line on its stack.
-    char storage[512];
-    platform::ByteBuffer out(storage);
+    platform::LineBuffer out;  // as Printf builds the line
     EXPECT_EQ(AllocationsIn([&] {
                 platform::AppendFormatted(line.format, {line.names, 5, 5}, out);
               }),

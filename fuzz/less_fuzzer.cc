@@ -55,8 +55,7 @@ void CheckLowercaseForm(platform::String text, const std::string& form) {
 
   // Behind other bytes, in storage too small for most forms: the form must be
   // appended, never written over what the buffer held.
-  char storage[8];
-  platform::ByteBuffer out(storage);
+  platform::InlineBuffer<8> out;
   out.Append("<>");
   platform::AppendLowercase(text, out);
   Check(out.View() == "<>" + form, "AppendLowercase differs from the lower-case form made here");

@@ -161,8 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const platform::StringSlice list{strings.data(), length, length + 1};
 
   // Storage smaller than most outputs, so the move to the heap is exercised.
-  char storage[16];
-  platform::ByteBuffer out(storage);
+  platform::InlineBuffer<16> out;
   platform::AppendQuotedList(list, out);
   const std::string_view output = out.View();
 

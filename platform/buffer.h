@@ -1,11 +1,11 @@
 // File: platform/buffer.h
 //
-// ByteBuffer collects bytes in storage the caller provides, usually an array on
-// the stack, and moves to the heap only when that storage is full. Formatting a
-// line or lower-casing a short string therefore allocates nothing.
+// Growing byte buffers that start in storage of their own. InlineBuffer<N>
+// holds its first N bytes inside the object, usually on the stack, and moves to
+// the heap only past them, so formatting a line or lower-casing a short string
+// allocates nothing. Functions that append take any of them as ByteBuffer&.
 //
-//   char storage[256];
-//   platform::ByteBuffer line(storage);
+//   platform::InlineBuffer<256> line;
 //   line.Append("text");
 
 #ifndef PLATFORM_BUFFER_H_
@@ -14,14 +14,13 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
-#include <span>
 #include <string_view>
 
 namespace platform {
 
+// What appending code sees of a buffer; made only as an InlineBuffer.
 class ByteBuffer {
  public:
-  explicit ByteBuffer(std::span<char> storage) : data_(storage.data()), capacity_(storage.size()) {}
   ByteBuffer(const ByteBuffer&) = delete;
   ByteBuffer& operator=(const ByteBuffer&) = delete;
 
@@ -45,6 +44,12 @@ class ByteBuffer {
   std::string_view View() const { return {data_, size_}; }
   bool OnHeap() const { return heap_ != nullptr; }
 
+ protected:
+  // storage is the derived object's own inline array, which outlives this
+  // base; it is not written to here.
+  ByteBuffer(char* storage, std::size_t capacity) : data_(storage), capacity_(capacity) {}
+  ~ByteBuffer() = default;
+
  private:
   void Grow(std::size_t extra);
 
@@ -52,6 +57,15 @@ class ByteBuffer {
   std::size_t size_ = 0;
   std::size_t capacity_;
   std::unique_ptr<char[]> heap_;
+};
+
+template <std::size_t kInlineSize>
+class InlineBuffer final : public ByteBuffer {
+ public:
+  InlineBuffer() : ByteBuffer(inline_, kInlineSize) {}
+
+ private:
+  char inline_[kInlineSize];
 };
 
 }  // namespace platform

@@ -8,20 +8,21 @@ namespace platform {
 namespace {
 
 TEST(ByteBufferTest, StaysInTheGivenStorageWhileItFits) {
-  char storage[8];
-  ByteBuffer buffer(storage);
+  InlineBuffer<8> buffer;
   buffer.Append("abcd");
   buffer.Append("");
   buffer.Append("efg");
   buffer.Append('h');
   EXPECT_EQ(buffer.View(), "abcdefgh");
-  EXPECT_EQ(buffer.View().data(), storage);
+  // The bytes lie inside the object itself.
+  const auto* object = reinterpret_cast<const char*>(&buffer);
+  EXPECT_GE(buffer.View().data(), object);
+  EXPECT_LE(buffer.View().data() + buffer.View().size(), object + sizeof buffer);
   EXPECT_FALSE(buffer.OnHeap());
 }
 
 TEST(ByteBufferTest, MovesToTheHeapKeepingWhatItHeld) {
-  char storage[4];
-  ByteBuffer buffer(storage);
+  InlineBuffer<4> buffer;
   std::string expected;
   for (int i = 0; i < 100; ++i) {
     const char byte = static_cast<char>('a' + i % 26);

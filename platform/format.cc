@@ -22,8 +22,7 @@ void AppendFormatted(Format format, StringSlice argument, ByteBuffer& out) {
 }
 
 WriteResult Printf(Format format, StringSlice argument) {
-  char storage[512];
-  ByteBuffer line(storage);
+  LineBuffer line;
   AppendFormatted(format, argument, line);
   return WriteStdout(line.View());
 }

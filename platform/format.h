@@ -47,6 +47,10 @@ class Format {
   String text_;
 };
 
+// The buffer in which Printf builds a line: a line up to its inline size
+// allocates nothing.
+using LineBuffer = InlineBuffer<512>;
+
 // Builds the line and writes it with one call; the result tells how the write
 // went and may be ignored.
 WriteResult Printf(Format format, StringSlice argument);

@@ -11,8 +11,7 @@ namespace platform {
 namespace {
 
 std::string Formatted(Format format, StringSlice argument) {
-  char storage[16];
-  ByteBuffer out(storage);
+  InlineBuffer<16> out;
   AppendFormatted(format, argument, out);
   return std::string(out.View());
 }

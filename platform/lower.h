@@ -26,18 +26,13 @@ class Lowercased {
   // holds the form of any input up to 64 bytes.
   static constexpr std::size_t kInlineInput = 64;
 
-  explicit Lowercased(String text) : form_({storage_, sizeof storage_}) {
-    AppendLowercase(text, form_);
-  }
-  Lowercased(const Lowercased&) = delete;
-  Lowercased& operator=(const Lowercased&) = delete;
+  explicit Lowercased(String text) { AppendLowercase(text, form_); }
 
   String View() const { return form_.View(); }
   bool OnHeap() const { return form_.OnHeap(); }
 
  private:
-  char storage_[kInlineInput * 3 / 2];
-  ByteBuffer form_;
+  InlineBuffer<kInlineInput * 3 / 2> form_;
 };
 
 }  // namespace platform

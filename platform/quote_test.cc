@@ -15,15 +15,13 @@ namespace {
 using namespace std::string_view_literals;
 
 std::string Quoted(String text) {
-  char storage[64];
-  ByteBuffer out(storage);
+  InlineBuffer<64> out;
   AppendQuoted(text, out);
   return std::string(out.View());
 }
 
 std::string QuotedList(StringSlice list) {
-  char storage[64];
-  ByteBuffer out(storage);
+  InlineBuffer<64> out;
   AppendQuotedList(list, out);
   return std::string(out.View());
 }
@@ -131,8 +129,7 @@ std::optional<std::string> Unquote(String quoted) {
       const std::size_t digits = letter == 'u' ? 4 : 8;
       const auto value = hex(i + 2, digits);
       if (!value) return std::nullopt;
-      char storage[4];
-      ByteBuffer encoded(storage);
+      InlineBuffer<4> encoded;
       AppendUtf8(static_cast<char32_t>(*value), encoded);
       bytes += encoded.View();
       i += 2 + digits;
@@ -165,8 +162,7 @@ TEST(AppendQuotedTest, EveryTwoByteStringRoundTrips) {
 TEST(AppendQuotedTest, EveryCodePointRoundTrips) {
   for (char32_t c = 0; c <= kMaxCodePoint; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;
-    char storage[4];
-    ByteBuffer text(storage);
+    InlineBuffer<4> text;
     AppendUtf8(c, text);
     const std::string quoted = Quoted(text.View());
     ASSERT_EQ(Unquote(quoted), text.View()) << "quoted form " << quoted;

@@ -27,8 +27,7 @@ void AppendDecimal(Int value, ByteBuffer& out) {
 }  // namespace
 
 void IndexOutOfRange(Int index, Int length) {
-  char storage[96];
-  ByteBuffer message(storage);
+  InlineBuffer<96> message;
   message.Append("run-time error: index ");
   AppendDecimal(index, message);
   message.Append(" out of range for length ");

@@ -68,8 +68,7 @@ TEST(DecodeUtf8Test, InvalidSequenceResumesAtTheNextByte) {
 TEST(Utf8Test, EveryScalarValueRoundTrips) {
   for (char32_t c = 0; c <= kMaxCodePoint; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;
-    char storage[4];
-    ByteBuffer encoded(storage);
+    InlineBuffer<4> encoded;
     AppendUtf8(c, encoded);
     const Utf8Step step = DecodeUtf8(encoded.View());
     ASSERT_EQ(step.code_point, c) << std::hex << "U+" << static_cast<unsigned>(c);
