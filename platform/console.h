@@ -11,15 +11,20 @@
 #define PLATFORM_CONSOLE_H_
 
 #include <string_view>
-#include <system_error>
 
 #include "platform/types.h"
 
 namespace platform {
 
 struct WriteResult {
-  Int written;            // bytes of the UTF-8 input handed over
-  std::error_code error;  // empty when every byte was handed over
+  // Bytes of the UTF-8 input handed over. To a Windows console, text goes as
+  // UTF-16 in pieces, and a byte counts only once the whole piece holding it
+  // has gone, so after a failure this may be fewer than were shown.
+  Int written;
+  // 0 when the write succeeded, which hands over every byte. Otherwise the
+  // system's number for what stopped it, never 0: an errno value on POSIX, a
+  // GetLastError() code on Windows.
+  int error;
 };
 
 WriteResult WriteStdout(std::string_view bytes);

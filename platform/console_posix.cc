@@ -1,8 +1,14 @@
+// File: platform/console_posix.cc
+//
+// console.h on POSIX systems: the UTF-8 bytes go to the descriptor unchanged.
+
+#include "platform/console.h"
+
+// The own header stays first and apart: clang-format does not take console.h
+// for this file's header and would sort it in among the rest.
 #include <unistd.h>
 
 #include <cerrno>
-
-#include "platform/console.h"
 
 namespace platform {
 namespace {
@@ -15,11 +21,11 @@ WriteResult WriteAll(int fd, std::string_view bytes) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return {static_cast<Int>(done), std::error_code(errno, std::generic_category())};
+      return {static_cast<Int>(done), errno};
     }
     done += static_cast<std::size_t>(n);
   }
-  return {static_cast<Int>(done), {}};
+  return {static_cast<Int>(done), 0};
 }
 
 }  // namespace

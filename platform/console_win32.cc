@@ -1,63 +1,70 @@
+// File: platform/console_win32.cc
+//
+// console.h on Windows: UTF-16 to a console, the UTF-8 bytes unchanged to
+// anything else.
+
+#include "platform/console.h"
+
+// The own header stays first and apart: clang-format does not take console.h
+// for this file's header and would sort it in among the rest.
 #include <windows.h>
 
 #include <algorithm>
 #include <limits>
 #include <string>
 #include <string_view>
-#include <utility>
 
-#include "platform/console.h"
 #include "platform/utf16.h"
 
 namespace platform {
 namespace {
 
-std::error_code LastError() {
-  return std::error_code(static_cast<int>(GetLastError()), std::system_category());
-}
+struct UnitsWritten {
+  std::size_t count;
+  int error;  // 0 when every unit was handed over
+};
 
 // Hands units over in as many calls as the API needs, since each call takes at
 // most a DWORD's count; returns how many went and the error that stopped it.
 template <typename Unit, typename WriteCall>
-std::pair<std::size_t, std::error_code> WriteAll(std::basic_string_view<Unit> units,
-                                                 WriteCall write) {
+UnitsWritten WriteAll(std::basic_string_view<Unit> units, WriteCall write) {
   std::size_t done = 0;
   while (done < units.size()) {
     const DWORD chunk = static_cast<DWORD>(
         std::min<std::size_t>(units.size() - done, std::numeric_limits<DWORD>::max()));
     DWORD written = 0;
-    if (!write(units.data() + done, chunk, &written) || written == 0) return {done, LastError()};
+    if (!write(units.data() + done, chunk, &written) || written == 0) {
+      return {done, static_cast<int>(GetLastError())};
+    }
     done += written;
   }
-  return {done, {}};
+  return {done, 0};
 }
 
 // The console takes UTF-16, so the Cyrillic text shows whatever the console's
 // code page is.
 WriteResult WriteConsoleText(HANDLE console, std::string_view bytes) {
   const std::u16string wide = Utf8ToUtf16(bytes);
-  const auto [done, error] =
+  const UnitsWritten sent =
       WriteAll(std::u16string_view(wide), [&](const char16_t* units, DWORD count, DWORD* written) {
         return WriteConsoleW(console, units, count, written, nullptr);
       });
   // A UTF-16 count does not map back to UTF-8 bytes: all or nothing.
-  return {error ? 0 : static_cast<Int>(bytes.size()), error};
+  return {sent.error != 0 ? 0 : static_cast<Int>(bytes.size()), sent.error};
 }
 
 // Files and pipes get the UTF-8 bytes unchanged; WriteFile knows no text mode,
 // so no carriage return is added.
 WriteResult WriteBytes(HANDLE file, std::string_view bytes) {
-  const auto [done, error] = WriteAll(bytes, [&](const char* units, DWORD count, DWORD* written) {
+  const UnitsWritten sent = WriteAll(bytes, [&](const char* units, DWORD count, DWORD* written) {
     return WriteFile(file, units, count, written, nullptr);
   });
-  return {static_cast<Int>(done), error};
+  return {static_cast<Int>(sent.count), sent.error};
 }
 
 WriteResult WriteStandard(DWORD which, std::string_view bytes) {
   const HANDLE handle = GetStdHandle(which);
-  if (handle == INVALID_HANDLE_VALUE || handle == nullptr) {
-    return {0, std::make_error_code(std::errc::bad_file_descriptor)};
-  }
+  if (handle == INVALID_HANDLE_VALUE || handle == nullptr) return {0, ERROR_INVALID_HANDLE};
   DWORD mode = 0;
   if (GetConsoleMode(handle, &mode)) return WriteConsoleText(handle, bytes);
   return WriteBytes(handle, bytes);
