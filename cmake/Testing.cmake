@@ -43,6 +43,7 @@ sortdemo_add_gtest(unit_tests
     platform/unicode_test.cc
     platform/utf16_test.cc
     platform/utf8_test.cc
+    platform/internal/write_loop_test.cc
   LIBRARIES sortdemo_core platform
 )
 if(NOT WIN32)

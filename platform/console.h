@@ -23,7 +23,8 @@ struct WriteResult {
   Int written;
   // 0 when the write succeeded, which hands over every byte. Otherwise the
   // system's number for what stopped it, never 0: an errno value on POSIX, a
-  // GetLastError() code on Windows.
+  // GetLastError() code on Windows. A call that takes nothing without naming
+  // an error ends the write too, reported as EIO or ERROR_WRITE_FAULT.
   int error;
 };
 

@@ -10,22 +10,25 @@
 
 #include <cerrno>
 
+#include "platform/internal/write_loop.h"
+
 namespace platform {
 namespace {
 
-// A short write is continued, so the caller's one call hands over every byte
-// unless the descriptor fails.
+using internal::WriteProgress;
+
 WriteResult WriteAll(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return {static_cast<Int>(done), errno};
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return {static_cast<Int>(done), 0};
+  // write() returning 0 for a non-empty request names no error, so EIO stands
+  // for it.
+  const WriteProgress sent = internal::WriteAllUnits(
+      bytes.data(), bytes.size(), EIO, [fd](const char* data, std::size_t count) {
+        while (true) {
+          const ssize_t n = ::write(fd, data, count);
+          if (n >= 0) return WriteProgress{static_cast<std::size_t>(n), 0};
+          if (errno != EINTR) return WriteProgress{0, errno};
+        }
+      });
+  return {static_cast<Int>(sent.taken), sent.error};
 }
 
 }  // namespace

@@ -14,38 +14,40 @@
 #include <string>
 #include <string_view>
 
+#include "platform/internal/write_loop.h"
 #include "platform/utf16.h"
 
 namespace platform {
 namespace {
 
-struct UnitsWritten {
-  std::size_t count;
-  int error;  // 0 when every unit was handed over
-};
+using internal::WriteProgress;
 
-// Hands units over in as many calls as the API needs, since each call takes at
-// most a DWORD's count; returns how many went and the error that stopped it.
+// Stands for a call that reports success having written nothing, or failure
+// with GetLastError() at 0: either would otherwise pass for success with units
+// missing.
+constexpr int kSilentError = ERROR_WRITE_FAULT;
+
+// Each call takes at most a DWORD's count of units; the loop offers the rest
+// again.
 template <typename Unit, typename WriteCall>
-UnitsWritten WriteAll(std::basic_string_view<Unit> units, WriteCall write) {
-  std::size_t done = 0;
-  while (done < units.size()) {
-    const DWORD chunk = static_cast<DWORD>(
-        std::min<std::size_t>(units.size() - done, std::numeric_limits<DWORD>::max()));
-    DWORD written = 0;
-    if (!write(units.data() + done, chunk, &written) || written == 0) {
-      return {done, static_cast<int>(GetLastError())};
-    }
-    done += written;
-  }
-  return {done, 0};
+WriteProgress WriteAll(std::basic_string_view<Unit> units, WriteCall write) {
+  return internal::WriteAllUnits(
+      units.data(), units.size(), kSilentError, [&](const Unit* data, std::size_t count) {
+        const DWORD chunk =
+            static_cast<DWORD>(std::min<std::size_t>(count, std::numeric_limits<DWORD>::max()));
+        DWORD written = 0;
+        if (!write(data, chunk, &written)) {
+          return WriteProgress{0, static_cast<int>(GetLastError())};
+        }
+        return WriteProgress{written, 0};
+      });
 }
 
 // The console takes UTF-16, so the Cyrillic text shows whatever the console's
 // code page is.
 WriteResult WriteConsoleText(HANDLE console, std::string_view bytes) {
   const std::u16string wide = Utf8ToUtf16(bytes);
-  const UnitsWritten sent =
+  const WriteProgress sent =
       WriteAll(std::u16string_view(wide), [&](const char16_t* units, DWORD count, DWORD* written) {
         return WriteConsoleW(console, units, count, written, nullptr);
       });
@@ -56,10 +58,10 @@ WriteResult WriteConsoleText(HANDLE console, std::string_view bytes) {
 // Files and pipes get the UTF-8 bytes unchanged; WriteFile knows no text mode,
 // so no carriage return is added.
 WriteResult WriteBytes(HANDLE file, std::string_view bytes) {
-  const UnitsWritten sent = WriteAll(bytes, [&](const char* units, DWORD count, DWORD* written) {
+  const WriteProgress sent = WriteAll(bytes, [&](const char* units, DWORD count, DWORD* written) {
     return WriteFile(file, units, count, written, nullptr);
   });
-  return {static_cast<Int>(sent.count), sent.error};
+  return {static_cast<Int>(sent.taken), sent.error};
 }
 
 WriteResult WriteStandard(DWORD which, std::string_view bytes) {
