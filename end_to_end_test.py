@@ -11,10 +11,12 @@ import fcntl
 import os
 import pty
 import re
+import resource
 import signal
 import struct
 import subprocess
 import sys
+import tempfile
 import termios
 import unittest
 
@@ -25,6 +27,8 @@ EXPECTED = (
 ).encode("utf-8")
 
 COMMAND = sys.argv[1:]
+# The Windows executable, run under Wine.
+WINDOWS = bool(COMMAND) and COMMAND[-1].lower().endswith(".exe")
 
 
 def run(extra_args=(), **kwargs):
@@ -103,6 +107,31 @@ class FailedOutputTest(unittest.TestCase):
             os.close(write_end)
         self.assertNotEqual(result.returncode, -signal.SIGPIPE, "killed by SIGPIPE")
         self.assertEqual(result.returncode, 0, result.stderr)
+
+    # Windows has no file-size limit; under Wine the signal would strike Wine's
+    # own process, which no Windows program can set to be ignored.
+    @unittest.skipIf(WINDOWS, "RLIMIT_FSIZE and SIGXFSZ are POSIX's")
+    def test_file_size_limit_reached(self):
+        # A limit of 0 fails the first write outright; 100 cuts the first line
+        # (105 bytes) short, so the write that meets it has taken some bytes.
+        for limit in (0, 100):
+            with self.subTest(limit=limit):
+
+                def limit_file_size():
+                    # Python ignores SIGXFSZ and a child inherits that unless
+                    # restore_signals (on by default) resets it; the default
+                    # action, which kills the process, is set here either way.
+                    signal.signal(signal.SIGXFSZ, signal.SIG_DFL)
+                    _, hard = resource.getrlimit(resource.RLIMIT_FSIZE)
+                    resource.setrlimit(resource.RLIMIT_FSIZE, (limit, hard))
+
+                with tempfile.TemporaryFile() as out:
+                    result = run(stdout=out, preexec_fn=limit_file_size)
+                    out.seek(0)
+                    written = out.read()
+                self.assertNotEqual(result.returncode, -signal.SIGXFSZ, "killed by SIGXFSZ")
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(written, EXPECTED[:limit])
 
 
 # Cursor and mode sequences that a console may send around its text.

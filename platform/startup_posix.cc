@@ -7,13 +7,18 @@
 
 namespace {
 
-// A reader that has gone away must not kill the program: a write to a closed
-// pipe then fails with EPIPE, and that failure is ignored like any other.
-const bool kBrokenPipeIgnored = [] {
+// Two signals would kill the program for a failed write: SIGPIPE when the
+// reader of a pipe has gone, SIGXFSZ when a file meets the size limit
+// (RLIMIT_FSIZE). Ignored, they leave the write to fail with EPIPE or EFBIG,
+// and that failure is ignored like any other.
+const bool kWriteSignalsIgnored = [] {
   struct sigaction action = {};
   action.sa_handler = SIG_IGN;
   sigemptyset(&action.sa_mask);
-  return sigaction(SIGPIPE, &action, nullptr) == 0;
+  // Both are set whatever becomes of the other.
+  const bool pipe_ignored = sigaction(SIGPIPE, &action, nullptr) == 0;
+  const bool size_ignored = sigaction(SIGXFSZ, &action, nullptr) == 0;
+  return pipe_ignored && size_ignored;
 }();
 
 }  // namespace
