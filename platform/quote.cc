@@ -76,18 +76,28 @@ constexpr auto kStandsAsItIs = [] {
 
 void AppendQuoted(String text, ByteBuffer& out) {
   out.Append('"');
-  while (!text.empty()) {
-    std::size_t run = 0;
-    while (run < text.size() && kStandsAsItIs[static_cast<unsigned char>(text[run])]) ++run;
-    if (run == 0) {
-      const Utf8Step step = DecodeUtf8(text);
-      run = static_cast<std::size_t>(step.size);
-      AppendEscaped(step, text.substr(0, run), out);
-    } else {
-      out.Append(text.substr(0, run));
-    }
-    text.remove_prefix(run);
-  }
+  WalkUtf8(
+      text,
+      [&](String ascii) {
+        // Most runs need no escape and are copied whole, after a test that
+        // does not stop at each byte.
+        bool all_stand = true;
+        for (const char byte : ascii) all_stand &= kStandsAsItIs[static_cast<unsigned char>(byte)];
+        if (all_stand) {
+          out.Append(ascii);
+          return;
+        }
+        for (const char byte : ascii) {
+          if (kStandsAsItIs[static_cast<unsigned char>(byte)]) {
+            out.Append(byte);
+          } else {
+            // One byte, and a whole character: the quote, the backslash or a
+            // control.
+            AppendEscaped({static_cast<unsigned char>(byte), 1}, String(&byte, 1), out);
+          }
+        }
+      },
+      [&](Utf8Step step, String sequence) { AppendEscaped(step, sequence, out); });
   out.Append('"');
 }
 

@@ -149,10 +149,16 @@ TEST(AppendQuotedTest, EveryTwoByteStringRoundTrips) {
       if (first >= 0) text += static_cast<char>(first);
       text += static_cast<char>(second);
       const std::string quoted = Quoted(text);
-      ForEachUtf8(quoted, [&](Utf8Step step, String) {
-        ASSERT_NE(step.code_point, kInvalidUtf8) << "in " << quoted;
-        ASSERT_TRUE(IsPrintable(step.code_point)) << "in " << quoted;
-      });
+      WalkUtf8(
+          quoted,
+          [&](String ascii) {
+            for (const char byte : ascii)
+              ASSERT_TRUE(byte >= 0x20 && byte < 0x7F) << "in " << quoted;
+          },
+          [&](Utf8Step step, String) {
+            ASSERT_NE(step.code_point, kInvalidUtf8) << "in " << quoted;
+            ASSERT_TRUE(IsPrintable(step.code_point)) << "in " << quoted;
+          });
       ASSERT_EQ(Unquote(quoted), text) << "quoted form " << quoted;
     }
   }

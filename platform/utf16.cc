@@ -7,15 +7,22 @@ namespace platform {
 std::u16string Utf8ToUtf16(std::string_view utf8) {
   std::u16string wide;
   wide.reserve(utf8.size());
-  ForEachUtf8(utf8, [&](Utf8Step step, std::string_view) {
-    const char32_t c = step.code_point == kInvalidUtf8 ? U'\uFFFD' : step.code_point;
+  const auto put = [&](char32_t c) {
     if (c < 0x10000) {
       wide.push_back(static_cast<char16_t>(c));
     } else {
       wide.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
       wide.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
     }
-  });
+  };
+  WalkUtf8(
+      utf8,
+      [&](String ascii) {
+        for (const char byte : ascii) put(static_cast<unsigned char>(byte));
+      },
+      [&](Utf8Step step, String) {
+        put(step.code_point == kInvalidUtf8 ? U'\uFFFD' : step.code_point);
+      });
   return wide;
 }
 

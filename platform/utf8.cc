@@ -9,7 +9,7 @@ constexpr Utf8Step kInvalid{kInvalidUtf8, 1};
 
 }  // namespace
 
-Utf8Step DecodeUtf8(std::string_view bytes) {
+Utf8Step DecodeUtf8(String bytes) {
   const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
   const unsigned char lead = at(0);
   if (lead < 0x80) return {lead, 1};

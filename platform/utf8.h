@@ -1,7 +1,8 @@
 // File: platform/utf8.h
 //
-// The one UTF-8 decoder of the platform layer, shared by the quoting, the
-// lower-casing and the UTF-16 conversion, and the matching encoder.
+// The one UTF-8 decoder of the platform layer and the one walk over UTF-8
+// text, which the quoting, the lower-casing and the UTF-16 conversion share,
+// and the matching encoder.
 //
 // Only well-formed UTF-8 decodes to a code point: no overlong forms, no encoded
 // surrogates (U+D800 to U+DFFF), nothing above U+10FFFF. Anything else yields
@@ -11,9 +12,12 @@
 #ifndef PLATFORM_UTF8_H_
 #define PLATFORM_UTF8_H_
 
-#include <string_view>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/buffer.h"
+#include "platform/types.h"
 
 namespace platform {
 
@@ -27,22 +31,71 @@ struct Utf8Step {
 };
 
 // Decodes the sequence at the front of bytes, which must not be empty.
-Utf8Step DecodeUtf8(std::string_view bytes);
+Utf8Step DecodeUtf8(String bytes);
 
-// Calls visit(step, sequence) for each decoded step of bytes, in order, where
-// sequence is the bytes that the step consumed.
-template <typename Visitor>
-void ForEachUtf8(std::string_view bytes, Visitor&& visit) {
-  while (!bytes.empty()) {
-    const Utf8Step step = DecodeUtf8(bytes);
-    visit(step, bytes.substr(0, static_cast<std::size_t>(step.size)));
-    bytes.remove_prefix(static_cast<std::size_t>(step.size));
-  }
-}
+// Walks bytes from front to back: each longest run of ASCII bytes goes whole
+// to on_ascii(String run), and each other character, or byte that is not valid
+// UTF-8, to on_step(Utf8Step step, String sequence), where sequence is the
+// bytes that the step took. Most text is ASCII, which then costs its callers
+// a run at a time, not a decoding step a byte.
+//
+//   "aЖb\xff" -> on_ascii("a"), on_step({U+0416, 2}, "Ж"), on_ascii("b"),
+//                 on_step({kInvalidUtf8, 1}, "\xff")
+template <typename OnAscii, typename OnStep>
+void WalkUtf8(String bytes, OnAscii&& on_ascii, OnStep&& on_step);
 
 // Appends the UTF-8 form of code_point, which must be at most kMaxCodePoint and
 // not a surrogate.
 void AppendUtf8(char32_t code_point, ByteBuffer& out);
+
+namespace internal {
+
+template <typename Word>
+Word LoadWord(const char* at) {
+  Word word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// Where the run of ASCII bytes from at ends: at the first byte from 0x80 up,
+// or at end. Eight bytes are tested at once while they last; the four to seven
+// bytes left at the end of a plain ASCII text as two four-byte words, which
+// overlap; anything else one byte at a time. Most names are shorter than
+// sixteen bytes, so the tail is what the test mostly meets.
+inline const char* AsciiRunEnd(const char* at, const char* end) {
+  constexpr std::uint64_t kHigh8 = 0x8080808080808080;
+  constexpr std::uint32_t kHigh4 = 0x80808080;
+  const auto is_ascii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+  while (end - at >= 8) {
+    if ((LoadWord<std::uint64_t>(at) & kHigh8) != 0) break;
+    at += 8;
+  }
+  if (const std::ptrdiff_t left = end - at;
+      left >= 4 && left < 8 &&
+      ((LoadWord<std::uint32_t>(at) | LoadWord<std::uint32_t>(end - 4)) & kHigh4) == 0) {
+    return end;
+  }
+  while (at != end && is_ascii(*at)) ++at;
+  return at;
+}
+
+}  // namespace internal
+
+template <typename OnAscii, typename OnStep>
+void WalkUtf8(String bytes, OnAscii&& on_ascii, OnStep&& on_step) {
+  const char* at = bytes.data();
+  const char* const end = at + bytes.size();
+  while (at != end) {
+    if (const char* const run_end = internal::AsciiRunEnd(at, end); run_end != at) {
+      on_ascii(String(at, static_cast<std::size_t>(run_end - at)));
+      at = run_end;
+      if (at == end) return;
+    }
+    const Utf8Step step = DecodeUtf8(String(at, static_cast<std::size_t>(end - at)));
+    on_step(step, String(at, static_cast<std::size_t>(step.size)));
+    at += step.size;
+  }
+}
 
 }  // namespace platform
 

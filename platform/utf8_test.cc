@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 namespace {
 
+using namespace std::string_literals;
 using namespace std::string_view_literals;
 
 struct DecodeCase {
@@ -56,13 +59,74 @@ TEST(DecodeUtf8Test, DecodesOnlyWellFormedSequences) {
   }
 }
 
-TEST(DecodeUtf8Test, InvalidSequenceResumesAtTheNextByte) {
-  std::u32string decoded;
-  ForEachUtf8(
-      "\xf0\x28\xe4\xb8"
-      "a",
-      [&](Utf8Step step, std::string_view) { decoded.push_back(step.code_point); });
-  EXPECT_EQ(decoded, (std::u32string{kInvalidUtf8, U'(', kInvalidUtf8, kInvalidUtf8, U'a'}));
+// What WalkUtf8 handed over, one string an event: "ascii <run>" or
+// "step <code point in hex> <size>". The pieces must tile the input: each
+// starts where the one before ended, and the last ends with the input.
+std::vector<std::string> Walked(String bytes) {
+  std::vector<std::string> events;
+  const char* next = bytes.data();
+  const auto follows = [&](String piece) {
+    EXPECT_EQ(piece.data(), next) << "after " << events.size() << " events";
+    next = piece.data() + piece.size();
+  };
+  WalkUtf8(
+      bytes,
+      [&](String run) {
+        follows(run);
+        events.push_back("ascii " + std::string(run));
+      },
+      [&](Utf8Step step, String sequence) {
+        follows(sequence);
+        EXPECT_EQ(sequence.size(), static_cast<std::size_t>(step.size));
+        char text[32];
+        std::snprintf(text, sizeof text, "step %x %d", static_cast<unsigned>(step.code_point),
+                      step.size);
+        events.push_back(text);
+      });
+  EXPECT_EQ(next, bytes.data() + bytes.size());
+  return events;
+}
+
+TEST(WalkUtf8Test, HandsOverAsciiRunsWholeAndDecodesTheRest) {
+  const struct {
+    String bytes;
+    std::vector<std::string> events;
+    const char* why;
+  } kCases[] = {
+      {"", {}, "nothing to walk"},
+      {"Makefile", {"ascii Makefile"}, "one run"},
+      {"\0\x7f"sv, {"ascii "s + "\0\x7f"s}, "NUL and DEL are ASCII"},
+      {"\xd0\x96", {"step 416 2"}, "one character"},
+      {"a\xd0\x96"
+       "b\xff",
+       {"ascii a", "step 416 2", "ascii b", "step ffffffff 1"},
+       "alternating"},
+      {"\xd0\x9f\xd1\x80", {"step 41f 2", "step 440 2"}, "characters one step each"},
+      {"\xf0\x28\xe4\xb8"
+       "a",
+       {"step ffffffff 1", "ascii (", "step ffffffff 1", "step ffffffff 1", "ascii a"},
+       "an invalid byte resumes at the next byte"},
+      {"\xf0\x9f\x98\x80.go", {"step 1f600 4", "ascii .go"}, "above U+FFFF"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(Walked(c.bytes), c.events) << c.why;
+  }
+}
+
+// The runs are measured a machine word at a time: a character anywhere in a
+// longer text, on either side of every word boundary, ends its run exactly.
+TEST(WalkUtf8Test, RunsEndAtTheFirstNonAsciiByteWherever) {
+  for (std::size_t before = 0; before <= 20; ++before) {
+    for (std::size_t after = 0; after <= 20; ++after) {
+      const std::string head(before, 'h');
+      const std::string tail(after, 't');
+      std::vector<std::string> expected;
+      if (before != 0) expected.push_back("ascii " + head);
+      expected.push_back("step 416 2");
+      if (after != 0) expected.push_back("ascii " + tail);
+      ASSERT_EQ(Walked(head + "\xd0\x96" + tail), expected) << before << " before, " << after;
+    }
+  }
 }
 
 TEST(Utf8Test, EveryScalarValueRoundTrips) {
