@@ -22,6 +22,7 @@
 #include "platform/format.h"
 #include "platform/lower.h"
 #include "platform/slice.h"
+#include "platform/utf16.h"
 
 // main.cc's main, compiled again for this test under this name.
 int RunSortdemoMain();
@@ -212,6 +213,32 @@ TEST(MainAllocationTest, WholeRunAllocatesOnlyTheList) {
   EXPECT_EQ(allocations, 1);
   EXPECT_EQ(output.size(), 329u);
   EXPECT_EQ(output, kExpectedOutput);
+}
+
+}  // namespace
+
+namespace {
+
+// The Windows console's path converts each line to UTF-16 before writing it;
+// a line far longer than one chunk must still take nothing from the heap.
+TEST(Utf8ToUtf16ChunksAllocationTest, ALongLineConvertsWithoutTheHeap) {
+  const std::string line =
+      Repeated("Makefile \xd0\x9c\xd0\xb5\xd0\xb9\xd0\xba \xf0\x9f\x98\x80\xff ", 2000);
+  std::size_t chunks = 0;
+  std::size_t units = 0;
+  std::size_t converted = 0;
+  const long allocations = AllocationsIn([&] {
+    converted = platform::Utf8ToUtf16Chunks(line, [&](std::u16string_view chunk) {
+      ++chunks;
+      units += chunk.size();
+      return true;
+    });
+  });
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(converted, line.size());
+  EXPECT_GT(chunks, 1u);
+  // 18 units a repetition: 11 ASCII, 4 Cyrillic, a surrogate pair and U+FFFD.
+  EXPECT_EQ(units, 2000u * 18);
 }
 
 }  // namespace

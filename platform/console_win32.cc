@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <string>
 #include <string_view>
 
 #include "platform/internal/write_loop.h"
@@ -44,15 +43,17 @@ WriteProgress WriteAll(std::basic_string_view<Unit> units, WriteCall write) {
 }
 
 // The console takes UTF-16, so the Cyrillic text shows whatever the console's
-// code page is.
+// code page is. The text is converted a chunk at a time on the stack: a line
+// costs no heap, which could fail.
 WriteResult WriteConsoleText(HANDLE console, std::string_view bytes) {
-  const std::u16string wide = Utf8ToUtf16(bytes);
-  const WriteProgress sent =
-      WriteAll(std::u16string_view(wide), [&](const char16_t* units, DWORD count, DWORD* written) {
-        return WriteConsoleW(console, units, count, written, nullptr);
-      });
-  // A UTF-16 count does not map back to UTF-8 bytes: all or nothing.
-  return {sent.error != 0 ? 0 : static_cast<Int>(bytes.size()), sent.error};
+  int error = 0;
+  const std::size_t done = Utf8ToUtf16Chunks(bytes, [&](std::u16string_view chunk) {
+    error = WriteAll(chunk, [&](const char16_t* units, DWORD count, DWORD* written) {
+              return WriteConsoleW(console, units, count, written, nullptr);
+            }).error;
+    return error == 0;
+  });
+  return {static_cast<Int>(done), error};
 }
 
 // Files and pipes get the UTF-8 bytes unchanged; WriteFile knows no text mode,

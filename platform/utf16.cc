@@ -1,29 +1,20 @@
 #include "platform/utf16.h"
 
-#include "platform/utf8.h"
+namespace platform::internal {
 
-namespace platform {
-
-std::u16string Utf8ToUtf16(std::string_view utf8) {
-  std::u16string wide;
-  wide.reserve(utf8.size());
-  const auto put = [&](char32_t c) {
-    if (c < 0x10000) {
-      wide.push_back(static_cast<char16_t>(c));
-    } else {
-      wide.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-      wide.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-    }
-  };
-  WalkUtf8(
-      utf8,
-      [&](String ascii) {
-        for (const char byte : ascii) put(static_cast<unsigned char>(byte));
-      },
-      [&](Utf8Step step, String) {
-        put(step.code_point == kInvalidUtf8 ? U'\uFFFD' : step.code_point);
-      });
-  return wide;
+void Utf16Chunk::Put(char32_t c, std::size_t from_bytes) {
+  if (c < 0x10000) {
+    units_[size_++] = static_cast<char16_t>(c);
+  } else {
+    units_[size_++] = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+    units_[size_++] = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+  }
+  bytes_ += from_bytes;
 }
 
-}  // namespace platform
+void Utf16Chunk::PutAscii(String ascii) {
+  for (const char byte : ascii) units_[size_++] = static_cast<unsigned char>(byte);
+  bytes_ += ascii.size();
+}
+
+}  // namespace platform::internal

@@ -1,20 +1,97 @@
 // File: platform/utf16.h
 //
 // UTF-8 to UTF-16 conversion for the Windows console's wide-character
-// interface. It does not call the operating system, so it is built and tested
-// everywhere.
+// interface, in pieces of bounded size held on the stack, so that writing a
+// line of any length takes no heap. It does not call the operating system, so
+// it is built and tested everywhere.
+//
+//   Utf8ToUtf16Chunks("\xf0\x90\x90\xb7", emit)  // emit(u"\xd801\xdc37")
 
 #ifndef PLATFORM_UTF16_H_
 #define PLATFORM_UTF16_H_
 
-#include <string>
+#include <cstddef>
 #include <string_view>
+
+#include "platform/types.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
-// Each byte that is not valid UTF-8 becomes U+FFFD; code points above U+FFFF
-// become surrogate pairs: Utf8ToUtf16("\xf0\x90\x90\xb7") is u"\xd801\xdc37".
-std::u16string Utf8ToUtf16(std::string_view utf8);
+// The most units handed over at once: a line of up to 512 bytes, as much as
+// Printf builds without the heap, goes in one piece, and so in one write.
+inline constexpr std::size_t kUtf16ChunkUnits = 512;
+
+// Converts utf8 to UTF-16 and calls emit(std::u16string_view chunk), which
+// returns whether to go on, for each piece of at most kUtf16ChunkUnits units,
+// in order. Each byte that is not valid UTF-8 becomes U+FFFD; a code point
+// above U+FFFF becomes a surrogate pair, and the two never go in different
+// pieces. Once emit returns false no further piece follows. Returns how many
+// bytes of utf8 went, as whole characters, into pieces that emit accepted.
+template <typename Emit>
+std::size_t Utf8ToUtf16Chunks(String utf8, Emit&& emit);
+
+namespace internal {
+
+// The piece being filled, and the input bytes that its units came from.
+class Utf16Chunk {
+ public:
+  std::size_t Room() const { return kUtf16ChunkUnits - size_; }
+
+  // Appends the units of c, which came from from_bytes bytes of the input;
+  // there must be room for them.
+  void Put(char32_t c, std::size_t from_bytes);
+
+  // Appends ASCII bytes, one unit each; there must be room for them.
+  void PutAscii(String ascii);
+
+  // Hands the units over unless a piece before was refused, and starts the
+  // next piece empty.
+  template <typename Emit>
+  void Flush(Emit& emit) {
+    if (size_ != 0 && !refused_) {
+      refused_ = !emit(std::u16string_view(units_, size_));
+      if (!refused_) accepted_bytes_ += bytes_;
+    }
+    size_ = 0;
+    bytes_ = 0;
+  }
+
+  bool Refused() const { return refused_; }
+  std::size_t AcceptedBytes() const { return accepted_bytes_; }
+
+ private:
+  char16_t units_[kUtf16ChunkUnits];
+  std::size_t size_ = 0;
+  std::size_t bytes_ = 0;
+  std::size_t accepted_bytes_ = 0;
+  bool refused_ = false;
+};
+
+}  // namespace internal
+
+template <typename Emit>
+std::size_t Utf8ToUtf16Chunks(String utf8, Emit&& emit) {
+  internal::Utf16Chunk chunk;
+  WalkUtf8(
+      utf8,
+      [&](String ascii) {
+        while (!ascii.empty() && !chunk.Refused()) {
+          if (chunk.Room() == 0) chunk.Flush(emit);
+          const std::size_t count = ascii.size() < chunk.Room() ? ascii.size() : chunk.Room();
+          chunk.PutAscii(String(ascii.data(), count));
+          ascii.remove_prefix(count);
+        }
+      },
+      [&](Utf8Step step, String) {
+        if (chunk.Refused()) return;
+        const char32_t c = step.code_point == kInvalidUtf8 ? U'\uFFFD' : step.code_point;
+        if (chunk.Room() < (c < 0x10000 ? 1u : 2u)) chunk.Flush(emit);
+        chunk.Put(c, static_cast<std::size_t>(step.size));
+      });
+  chunk.Flush(emit);
+  return chunk.AcceptedBytes();
+}
 
 }  // namespace platform
 
