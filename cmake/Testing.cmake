@@ -83,3 +83,11 @@ set_tests_properties(unicode_tables_up_to_date PROPERTIES SKIP_RETURN_CODE 77)
 add_test(NAME end_to_end
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/end_to_end_test.py
           ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:sortdemo>)
+
+# The Windows start-up object leaves "*" unexpanded in a folder of files.
+if(WIN32)
+  add_executable(startup_win32_test platform/startup_win32_test.cc)
+  target_link_libraries(startup_win32_test PRIVATE platform_startup sortdemo_warnings)
+  add_test(NAME startup_leaves_wildcards COMMAND startup_win32_test "*"
+           WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+endif()
