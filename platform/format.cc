@@ -9,8 +9,11 @@ void AppendFormatted(Format format, StringSlice argument, ByteBuffer& out) {
   String text = format.Text();
   while (!text.empty()) {
     const std::size_t percent = text.find('%');
-    out.Append(text.substr(0, percent));
-    if (percent == String::npos) return;
+    if (percent == String::npos) {
+      out.Append(text);
+      return;
+    }
+    out.Append(String(text.data(), percent));
     // The format was checked when it was compiled: '%' starts "%q" or "%%".
     if (text[percent + 1] == 'q') {
       AppendQuotedList(argument, out);
