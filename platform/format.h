@@ -19,31 +19,25 @@ namespace platform {
 
 // A format string checked while the program is compiled: a format without
 // exactly one "%q", or with a '%' that starts neither "%q" nor "%%", does not
-// compile.
+// compile, and the error names which fault it is.
 class Format {
  public:
   consteval Format(const char* text) : text_(text) {  // NOLINT: implicit by design
-    if (CountPlaceholders(text_) != 1) throw "a format needs exactly one %q";
+    int placeholders = 0;
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+      if (text_[i] != '%') continue;
+      if (++i == text_.size()) throw "a format ends in a lone '%'; write %% for a percent sign";
+      if (text_[i] == 'q') {
+        if (++placeholders > 1) throw "a format takes only one %q";
+      } else if (text_[i] != '%') {
+        throw "a '%' in a format must start %q or %%";
+      }
+    }
+    if (placeholders == 0) throw "a format needs a %q";
   }
   String Text() const { return text_; }
 
  private:
-  // -1 for a '%' that starts neither "%q" nor "%%".
-  static constexpr int CountPlaceholders(String text) {
-    int count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] != '%') continue;
-      if (i + 1 == text.size()) return -1;
-      const char verb = text[++i];
-      if (verb == 'q') {
-        ++count;
-      } else if (verb != '%') {
-        return -1;
-      }
-    }
-    return count;
-  }
-
   String text_;
 };
 
