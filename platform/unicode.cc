@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "platform/unicode_tables.h"
+#include "platform/internal/unicode_tables.h"
 
 namespace platform {
 namespace {

@@ -5,7 +5,7 @@
 //   python3 tools/gen_unicode_tables.py --output platform/unicode_tables.cc
 //
 // The simple lower-case mapping and the printable flag of every code point,
-// in the three-step layout described in platform/unicode_tables.h.
+// in the three-step layout described in platform/internal/unicode_tables.h.
 // Of the code points, 1433 have a lower-case mapping and
 // 148998 are printable.
 //
@@ -13,7 +13,7 @@
 // form of SimpleLowercase(c) is never more than 3/2 as long as that of c, and
 // the only ASCII characters with a lower-case mapping are A to Z.
 
-#include "platform/unicode_tables.h"
+#include "platform/internal/unicode_tables.h"
 
 #include <cstdint>
 

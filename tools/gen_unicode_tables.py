@@ -3,7 +3,8 @@
 
 The tables give, for every code point, its simple lower-case mapping (field 13
 of UnicodeData.txt) and whether it is printable (general category L, M, N, P
-or S, or the space U+0020). Their layout is fixed by platform/unicode_tables.h.
+or S, or the space U+0020). Their layout is fixed by
+platform/internal/unicode_tables.h.
 
   python3 tools/gen_unicode_tables.py --output platform/unicode_tables.cc
   python3 tools/gen_unicode_tables.py --check platform/unicode_tables.cc
@@ -226,7 +227,7 @@ def deduplicate(items, size, limit, what):
     if len(pieces) > limit:
         raise DataError(
             f"{len(pieces)} distinct {what} do not fit the element type that "
-            f"platform/unicode_tables.h gives their numbers (at most {limit}); "
+            f"platform/internal/unicode_tables.h gives their numbers (at most {limit}); "
             "widen it there"
         )
     return order, pieces
@@ -295,7 +296,7 @@ def generate(ucd):
         f"//   {REGENERATE}",
         "//",
         "// The simple lower-case mapping and the printable flag of every code point,",
-        "// in the three-step layout described in platform/unicode_tables.h.",
+        "// in the three-step layout described in platform/internal/unicode_tables.h.",
         f"// Of the code points, {mapped_count} have a lower-case mapping and",
         f"// {printable_count} are printable.",
         "//",
@@ -303,7 +304,7 @@ def generate(ucd):
         "// form of SimpleLowercase(c) is never more than 3/2 as long as that of c, and",
         "// the only ASCII characters with a lower-case mapping are A to Z.",
         "",
-        '#include "platform/unicode_tables.h"',
+        '#include "platform/internal/unicode_tables.h"',
         "",
         "#include <cstdint>",
         "",

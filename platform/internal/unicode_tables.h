@@ -1,10 +1,11 @@
-// File: platform/unicode_tables.h
+// File: platform/internal/unicode_tables.h
 //
 // The layout of the generated character-property tables, private to the
-// platform layer: unicode_tables.cc (written by tools/gen_unicode_tables.py)
-// defines them and unicode.cc reads them. The generator emits checks that its
-// output matches the shifts and element types fixed here, so a change on one
-// side without the other fails to compile rather than misreading the data.
+// platform layer: platform/unicode_tables.cc, written by
+// tools/gen_unicode_tables.py, defines them and platform/unicode.cc reads
+// them. The generator emits checks that its output matches the shifts and
+// element types fixed here, so a change on one side without the other fails
+// to compile rather than misreading the data.
 //
 // A code point's properties are found in three steps, each step deduplicating
 // the identical pieces of the step below it:
@@ -12,8 +13,8 @@
 //   block  = kUnicodeMid[(mid << kUnicodeMidShift) + ((cp >> kUnicodeBlockShift) & mask)]
 //   record = kUnicodeRecords[kUnicodeBlocks[(block << kUnicodeBlockShift) + (cp & mask)]]
 
-#ifndef PLATFORM_UNICODE_TABLES_H_
-#define PLATFORM_UNICODE_TABLES_H_
+#ifndef PLATFORM_INTERNAL_UNICODE_TABLES_H_
+#define PLATFORM_INTERNAL_UNICODE_TABLES_H_
 
 #include <cstdint>
 
@@ -48,4 +49,4 @@ extern const UnicodeRecord kUnicodeRecords[];
 
 }  // namespace platform::internal
 
-#endif  // PLATFORM_UNICODE_TABLES_H_
+#endif  // PLATFORM_INTERNAL_UNICODE_TABLES_H_
