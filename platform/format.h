@@ -14,6 +14,7 @@
 #include "platform/buffer.h"
 #include "platform/console.h"
 #include "platform/slice.h"
+#include "platform/types.h"
 
 namespace platform {
 

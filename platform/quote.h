@@ -21,6 +21,7 @@
 
 #include "platform/buffer.h"
 #include "platform/slice.h"
+#include "platform/types.h"
 
 namespace platform {
 
