@@ -4,8 +4,6 @@
 
 #include "platform/console.h"
 
-// The own header stays first and apart: clang-format does not take console.h
-// for this file's header and would sort it in among the rest.
 #include <unistd.h>
 
 #include <cerrno>

@@ -5,8 +5,6 @@
 
 #include "platform/console.h"
 
-// The own header stays first and apart: clang-format does not take console.h
-// for this file's header and would sort it in among the rest.
 #include <windows.h>
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include <windows.h>
-
 #include "testing/error_dialogs.h"
+
+#include <windows.h>
 
 namespace testing_support {
 
