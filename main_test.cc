@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "testing/expected_output.h"
 
 namespace {
 
@@ -18,10 +21,15 @@ std::vector<String> Sorted(std::vector<String> strings) {
   return strings;
 }
 
+// The names of the program's line 0, 1 or 2, as it prints them.
+std::vector<String> ExpectedNames(std::size_t line) {
+  const std::vector<std::string>& names = testing_support::ExpectedLines()[line].names;
+  return {names.begin(), names.end()};
+}
+
 TEST(SortFoldedStringsTest, OrdersTheBuiltInNames) {
-  const std::vector<String> kByteOrder = {"Makefile", "Test.conf", "main.go", "music.go",
-                                          "unit.go"};
-  const std::vector<String> kFolded = {"main.go", "Makefile", "music.go", "Test.conf", "unit.go"};
+  const std::vector<String> kByteOrder = ExpectedNames(1);
+  const std::vector<String> kFolded = ExpectedNames(2);
   EXPECT_EQ(Sorted(kByteOrder), kFolded);
 
   // The five forms all differ, so every starting order gives the same result.
