@@ -195,6 +195,9 @@ struct Input {
   std::vector<String> (*make)(Names names, Int n);
 };
 
+// In the order they are registered and summarised, each with the goals it is
+// held to. "random" is the names in the order they were made, and
+// "few_distinct" draws from the first kFewDistinct of them.
 const Input kInputs[] = {
     {{.name = "random", .random = true},
      [](Names names, Int) { return std::vector<String>(names.made.begin(), names.made.end()); }},

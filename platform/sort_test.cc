@@ -3,8 +3,8 @@
 // Tests of Sort through testing/checked_sequence.h, a fake that checks every
 // call it is passed and counts them, on the input shapes of
 // testing/sort_shapes.h, and of SortStrings on the byte-wise order. The
-// comparison counts checked here are properties of the algorithm (linear on presorted
-// input, never quadratic), not timings.
+// comparison counts checked here are properties of the algorithm (linear on
+// presorted input, never quadratic), not timings.
 
 #include "platform/sort.h"
 
@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <functional>
 #include <ostream>
 #include <random>
 #include <string>
