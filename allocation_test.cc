@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "main.h"
 #include "platform/buffer.h"
@@ -23,6 +23,8 @@
 #include "platform/lower.h"
 #include "platform/slice.h"
 #include "platform/utf16.h"
+#include "testing/expected_output.h"
+#include "testing/expected_output_literals.h"
 
 // main.cc's main, compiled again for this test under this name.
 int RunSortdemoMain();
@@ -148,44 +150,37 @@ TEST(FoldedStringsLessAllocationTest, WorstCaseOneBytePastTheInlineSizeAllocates
   EXPECT_GT(AllocationsOfLess(worst, "a"), 0);
 }
 
-TEST(SortFoldedStringsAllocationTest, BuiltInNamesAllocateNothing) {
-  String names[] = {"Test.conf", "unit.go", "Makefile", "music.go", "main.go"};
-  EXPECT_EQ(AllocationsIn([&] { SortFoldedStrings({names, 5, 5}); }), 0);
-  const String sorted[] = {"main.go", "Makefile", "music.go", "Test.conf", "unit.go"};
-  EXPECT_TRUE(std::equal(std::begin(names), std::end(names), std::begin(sorted)));
+// The names of one of the program's lines, as views that a slice can hold.
+std::vector<String> NamesOf(const testing_support::ExpectedLine& line) {
+  return {line.names.begin(), line.names.end()};
 }
 
-constexpr char kExpectedOutput[] =
-    "Неотсортированный список: [\"Test.conf\" \"unit.go\" \"Makefile\" \"music.go\" "
-    "\"main.go\"]\n"
-    "Сортировка по байтам: [\"Makefile\" \"Test.conf\" \"main.go\" \"music.go\" \"unit.go\"]\n"
-    "Сортировка пользовательской функцией: [\"main.go\" \"Makefile\" \"music.go\" "
-    "\"Test.conf\" \"unit.go\"]\n";
+TEST(SortFoldedStringsAllocationTest, BuiltInNamesAllocateNothing) {
+  const std::vector<testing_support::ExpectedLine>& lines = testing_support::ExpectedLines();
+  std::vector<String> names = NamesOf(lines[0]);
+  EXPECT_EQ(AllocationsIn([&] { SortFoldedStrings(platform::SliceOf(names)); }), 0);
+  EXPECT_EQ(names, NamesOf(lines[2]));
+}
 
 TEST(AppendFormattedAllocationTest, ProgramLinesAllocateNothing) {
-  String built_in[] = {"Test.conf", "unit.go", "Makefile", "music.go", "main.go"};
-  String by_bytes[] = {"Makefile", "Test.conf", "main.go", "music.go", "unit.go"};
-  String folded[] = {"main.go", "Makefile", "music.go", "Test.conf", "unit.go"};
-  const struct {
-    platform::Format format;
-    String* names;
-  } kLines[] = {
-      {"Неотсортированный список: %q\n", built_in},
-      {"Сортировка по байтам: %q\n", by_bytes},
-      {"Сортировка пользовательской функцией: %q\n", folded},
+  // main.cc's formats: each line's caption, then its list.
+  const platform::Format kFormats[] = {
+      SORTDEMO_EXPECTED_CAPTION_1 "%q\n",
+      SORTDEMO_EXPECTED_CAPTION_2 "%q\n",
+      SORTDEMO_EXPECTED_CAPTION_3 "%q\n",
   };
-  std::string all_lines;
-  for (const auto& line : kLines) {
-    SCOPED_TRACE(line.format.Text());
+  const std::vector<testing_support::ExpectedLine>& lines = testing_support::ExpectedLines();
+  ASSERT_EQ(lines.size(), std::size(kFormats));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(kFormats[i].Text());
+    std::vector<String> names = NamesOf(lines[i]);
     platform::LineBuffer out;  // as Printf builds the line
-    EXPECT_EQ(AllocationsIn([&] {
-                platform::AppendFormatted(line.format, {line.names, 5, 5}, out);
-              }),
+    EXPECT_EQ(AllocationsIn(
+                  [&] { platform::AppendFormatted(kFormats[i], platform::SliceOf(names), out); }),
               0);
     EXPECT_FALSE(out.OnHeap());
-    all_lines += out.View();
+    EXPECT_EQ(out.View(), lines[i].text);
   }
-  EXPECT_EQ(all_lines, kExpectedOutput);
 }
 
 TEST(MainAllocationTest, WholeRunAllocatesOnlyTheList) {
@@ -211,8 +206,7 @@ TEST(MainAllocationTest, WholeRunAllocatesOnlyTheList) {
 
   EXPECT_EQ(status, 0);
   EXPECT_EQ(allocations, 1);
-  EXPECT_EQ(output.size(), 329u);
-  EXPECT_EQ(output, kExpectedOutput);
+  EXPECT_EQ(output, testing_support::ExpectedOutput());
 }
 
 }  // namespace

@@ -20,11 +20,11 @@ import tempfile
 import termios
 import unittest
 
-EXPECTED = (
-    'Неотсортированный список: ["Test.conf" "unit.go" "Makefile" "music.go" "main.go"]\n'
-    'Сортировка по байтам: ["Makefile" "Test.conf" "main.go" "music.go" "unit.go"]\n'
-    'Сортировка пользовательской функцией: ["main.go" "Makefile" "music.go" "Test.conf" "unit.go"]\n'
-).encode("utf-8")
+# The one copy of the expected bytes, which the C and C++ tests embed too.
+EXPECTED_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "testing",
+                             "expected_output.txt")
+with open(EXPECTED_FILE, "rb") as expected_file:
+    EXPECTED = expected_file.read()
 
 COMMAND = sys.argv[1:]
 # The Windows executable, run under Wine.
@@ -42,6 +42,8 @@ def run(extra_args=(), **kwargs):
 
 class OutputTest(unittest.TestCase):
     def test_expected_text_is_well_formed(self):
+        # An editor's stray final newline or carriage return would show here.
+        self.assertEqual(len(EXPECTED), 329)
         lines = EXPECTED.decode("utf-8").splitlines(keepends=True)
         self.assertEqual([len(line.encode("utf-8")) for line in lines], [105, 96, 128])
         self.assertEqual([len(line) for line in lines], [82, 78, 94])

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "testing/expected_output.h"
 
 namespace {
 
@@ -18,10 +22,15 @@ std::vector<String> Sorted(std::vector<String> strings) {
   return strings;
 }
 
+// The names of the program's line 0, 1 or 2, as it prints them.
+std::vector<String> ExpectedNames(std::size_t line) {
+  const std::vector<std::string>& names = testing_support::ExpectedLines()[line].names;
+  return {names.begin(), names.end()};
+}
+
 TEST(SortFoldedStringsTest, OrdersTheBuiltInNames) {
-  const std::vector<String> kByteOrder = {"Makefile", "Test.conf", "main.go", "music.go",
-                                          "unit.go"};
-  const std::vector<String> kFolded = {"main.go", "Makefile", "music.go", "Test.conf", "unit.go"};
+  const std::vector<String> kByteOrder = ExpectedNames(1);
+  const std::vector<String> kFolded = ExpectedNames(2);
   EXPECT_EQ(Sorted(kByteOrder), kFolded);
 
   // The five forms all differ, so every starting order gives the same result.
@@ -38,15 +47,14 @@ TEST(SortFoldedStringsTest, EmptyAndSingleViewsAreLeftAsTheyAre) {
   EXPECT_EQ(Sorted(one), one);
 }
 
-TEST(SortFoldedStringsTest, MovesOnlyViewedElementsAndKeepsTheView) {
+TEST(SortFoldedStringsTest, MovesOnlyViewedElements) {
   std::vector<String> strings = {"b", "C", "a", "B", "A"};
-  const StringSlice slice{strings.data(), 3, 5};
-  SortFoldedStrings(slice);
+  SortFoldedStrings(StringSlice{strings.data(), 3, 5});
   EXPECT_EQ(strings, (std::vector<String>{"a", "b", "C", "B", "A"}));
-  EXPECT_EQ(slice.start, strings.data());
-  EXPECT_EQ(slice.length, 3);
-  EXPECT_EQ(slice.capacity, 5);
 }
+
+// The caller's view cannot change: SortFoldedStrings takes it by value.
+static_assert(std::is_same_v<decltype(SortFoldedStrings), void(StringSlice)>);
 
 TEST(SortFoldedStringsTest, ResultIsOrderedAndAPermutation) {
   const std::vector<String> kAlphabet = {"a", "B", "\xc3\x89", "\xc3\xa9", "_", "\xe2\x84\xaa",
@@ -137,9 +145,11 @@ TEST(FoldedStringsTest, SwapExchangesTwoElementsInTheCallersArray) {
   std::vector<String> other = kStart;
   FoldedStrings{StringSlice{other.data(), 4, 5}}.Swap(3, 1);
   EXPECT_EQ(strings, other) << "Swap(i, j) and Swap(j, i) agree";
-  EXPECT_EQ(folded.strings.length, 4);
-  EXPECT_EQ(folded.strings.capacity, 5);
 }
+
+// Swap cannot change the view it swaps through: it is a const member.
+static_assert(
+    std::is_same_v<decltype(&FoldedStrings::Swap), void (FoldedStrings::*)(Int, Int) const>);
 
 using FoldedStringsDeathTest = ::testing::Test;
 

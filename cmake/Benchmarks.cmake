@@ -5,15 +5,15 @@
 find_package(benchmark REQUIRED)
 enable_language(C)
 
-add_executable(sort_benchmark bench/sort_benchmark.cc)
-target_link_libraries(sort_benchmark PRIVATE sortdemo_core benchmark::benchmark sortdemo_warnings)
+add_executable(sort_benchmark bench/sort_benchmark.cc bench/benchmark_summary.cc)
+target_link_libraries(sort_benchmark PRIVATE sortdemo_core sortdemo_test_support benchmark::benchmark sortdemo_warnings)
 
 # The floor that sortdemo's instruction count is measured against, built the
 # way a small C program is usually built.
 add_executable(baseline_write bench/baseline_write.c)
 target_compile_options(baseline_write PRIVATE -O2)
 target_link_options(baseline_write PRIVATE -static)
-target_link_libraries(baseline_write PRIVATE sortdemo_warnings)
+target_link_libraries(baseline_write PRIVATE sortdemo_expected_output sortdemo_warnings)
 
 add_custom_target(bench
   COMMAND sort_benchmark

@@ -26,7 +26,8 @@ target_link_libraries(sortdemo_test_main PUBLIC GTest::gtest)
 function(sortdemo_add_gtest target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   add_executable(${target} ${arg_SOURCES})
-  target_link_libraries(${target} PRIVATE sortdemo_test_main ${arg_LIBRARIES} sortdemo_warnings)
+  target_link_libraries(${target} PRIVATE sortdemo_test_main sortdemo_test_support ${arg_LIBRARIES}
+                        sortdemo_warnings)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
 endfunction()
 

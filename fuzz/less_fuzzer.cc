@@ -3,10 +3,10 @@
 // Fuzzes the case-insensitive order on triples of strings. FoldedStrings::Less
 // must be a strict weak order (irreflexive, asymmetric, transitive, with
 // transitive incomparability) and must agree with the byte order of
-// lower-case forms made here by a path of the fuzzer's own: its decoder, the
-// simple mapping of platform::SimpleLowercase, and its encoder. Lowercased and
-// AppendLowercase are held to those forms directly as well, and Compare to the
-// standard library's byte order.
+// lower-case forms made here by a path apart from the project's: the decoder
+// of testing/utf8_reference.h, the simple mapping of platform::SimpleLowercase,
+// and that file's encoder. Lowercased and AppendLowercase are held to those
+// forms directly as well, and Compare to the standard library's byte order.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,13 +14,14 @@
 #include <string_view>
 #include <vector>
 
-#include "main.h"
 #include "fuzz/fuzz_support.h"
+#include "main.h"
 #include "platform/buffer.h"
 #include "platform/compare.h"
 #include "platform/lower.h"
 #include "platform/slice.h"
 #include "platform/unicode.h"
+#include "testing/utf8_reference.h"
 
 namespace {
 
@@ -34,9 +35,11 @@ constexpr Int kCount = 3;
 std::string ReferenceLowercase(std::string_view text) {
   std::string form;
   for (std::size_t at = 0; at < text.size();) {
-    const fuzzing::Decoded step = fuzzing::DecodeAt(text, at);
+    const testing_support::Decoded step = testing_support::DecodeAt(text, at);
     if (step.valid) {
-      fuzzing::AppendUtf8(platform::SimpleLowercase(step.value), form);
+      const char32_t lower = platform::SimpleLowercase(step.value);
+      Check(testing_support::IsScalarValue(lower), "a character lower-cases to no scalar value");
+      form += testing_support::EncodeUtf8(lower);
     } else {
       form += text[at];
     }

@@ -3,7 +3,7 @@
 // Fuzzes sorting. SortFoldedStrings must leave the viewed strings ordered
 // under FoldedStrings::Less, as a rearrangement of the very views it was
 // given, and must not touch the capacity past the length. platform::Sort
-// itself runs on a contract of the fuzzer's own that stops on any position
+// itself runs on testing/checked_sequence.h, which stops on any position
 // outside the data and on calls out of turn: once over the input's bytes in
 // their plain order, where it must sort them as a permutation within
 // O(n log n) comparisons, and once with Less answering the input's bits in
@@ -19,10 +19,11 @@
 #include <utility>
 #include <vector>
 
-#include "main.h"
 #include "fuzz/fuzz_support.h"
+#include "main.h"
 #include "platform/slice.h"
 #include "platform/sort.h"
+#include "testing/checked_sequence.h"
 
 namespace {
 
@@ -70,57 +71,15 @@ struct Element {
   Int origin;  // its position before sorting
 };
 
-// The elements under Sort's three operations, each call checked against what
-// Sort promises: Len once and first, positions only within 0 to Len() - 1.
-class CheckedElements {
- public:
-  // With answers empty, Less compares keys; otherwise it returns the bits of
-  // answers one after another, over and over.
-  CheckedElements(std::vector<Element>& elements, std::string_view answers)
-      : elements_(elements), answers_(answers) {}
-
-  Int Len() {
-    Check(len_calls_ == 0 && less_calls_ == 0 && swap_calls_ == 0,
-          "Sort called Len again, or after Less or Swap");
-    ++len_calls_;
-    return static_cast<Int>(elements_.size());
+// Sorts through the checked contract, turning a broken promise into a failure
+// of the fuzzer.
+void SortChecked(testing_support::CheckedSequence<Element>& checked) {
+  try {
+    platform::Sort(checked);
+  } catch (const testing_support::ContractViolation& violation) {
+    fuzzing::Fail(violation.what());
   }
-
-  bool Less(Int i, Int j) {
-    CheckPosition(i);
-    CheckPosition(j);
-    ++less_calls_;
-    if (answers_.empty()) return At(i).key < At(j).key;
-    const std::size_t bit = next_answer_++ % (8 * answers_.size());
-    return ((static_cast<unsigned char>(answers_[bit / 8]) >> (bit % 8)) & 1) != 0;
-  }
-
-  void Swap(Int i, Int j) {
-    CheckPosition(i);
-    CheckPosition(j);
-    ++swap_calls_;
-    std::swap(At(i), At(j));
-  }
-
-  Int less_calls() const { return less_calls_; }
-  Int swap_calls() const { return swap_calls_; }
-
- private:
-  void CheckPosition(Int i) const {
-    Check(len_calls_ == 1, "Sort called Less or Swap before Len");
-    Check(i >= 0 && i < static_cast<Int>(elements_.size()),
-          "Sort passed a position outside 0 to Len() - 1");
-  }
-
-  Element& At(Int i) { return elements_[static_cast<std::size_t>(i)]; }
-
-  std::vector<Element>& elements_;
-  std::string_view answers_;
-  std::size_t next_answer_ = 0;
-  Int len_calls_ = 0;
-  Int less_calls_ = 0;
-  Int swap_calls_ = 0;
-};
+}
 
 // Far above what pattern-defeating quicksort needs, yet far below the n * n / 2
 // of a sort that has turned quadratic, once n is past a few hundred.
@@ -135,8 +94,16 @@ Int ComparisonBound(Int n) {
 void CheckContractSort(const std::uint8_t* data, std::size_t size, std::string_view answers) {
   std::vector<Element> elements;
   for (std::size_t i = 0; i < size; ++i) elements.push_back({data[i], static_cast<Int>(i)});
-  CheckedElements checked(elements, answers);
-  platform::Sort(checked);
+  // With answers empty, Less compares keys; otherwise it returns the bits of
+  // answers one after another, over and over.
+  std::size_t next_answer = 0;
+  const auto less = [&](const Element& a, const Element& b) {
+    if (answers.empty()) return a.key < b.key;
+    const std::size_t bit = next_answer++ % (8 * answers.size());
+    return ((static_cast<unsigned char>(answers[bit / 8]) >> (bit % 8)) & 1) != 0;
+  };
+  testing_support::CheckedSequence<Element> checked(elements, static_cast<Int>(size), less);
+  SortChecked(checked);
 
   const auto n = static_cast<Int>(size);
   if (n < 2) {

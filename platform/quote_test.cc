@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/unicode.h"
-#include "platform/utf8.h"
+#include "testing/hex.h"
+#include "testing/quoted_form.h"
+#include "testing/utf8_reference.h"
 
 namespace platform {
 namespace {
@@ -91,90 +92,34 @@ TEST(AppendQuotedListTest, BracketsAndSpaces) {
   EXPECT_EQ(QuotedList(StringSlice{strings.data(), 4, 5}), R"(["Test.conf" "" "a b" "x\"y"])");
 }
 
-// Reads a quoted string back, written independently of the quoting: returns
-// the bytes, or nothing if the text is not in quoted form.
-std::optional<std::string> Unquote(String quoted) {
-  if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') return std::nullopt;
-  quoted = quoted.substr(1, quoted.size() - 2);
-  std::string bytes;
-  const auto hex = [&](std::size_t at, std::size_t digits) -> std::optional<unsigned long> {
-    if (at + digits > quoted.size()) return std::nullopt;
-    const std::string text(quoted.substr(at, digits));
-    if (text.find_first_not_of("0123456789abcdef") != std::string::npos) return std::nullopt;
-    return std::stoul(text, nullptr, 16);
-  };
-  for (std::size_t i = 0; i < quoted.size();) {
-    const char c = quoted[i];
-    if (c == '"') return std::nullopt;
-    if (c != '\\') {
-      bytes += c;
-      ++i;
-      continue;
-    }
-    if (i + 1 == quoted.size()) return std::nullopt;
-    const char letter = quoted[i + 1];
-    const std::string_view kLetters = "abfnrtv";
-    if (const auto at = kLetters.find(letter); at != std::string_view::npos) {
-      bytes += "\a\b\f\n\r\t\v"[at];
-      i += 2;
-    } else if (letter == '"' || letter == '\\') {
-      bytes += letter;
-      i += 2;
-    } else if (letter == 'x') {
-      const auto value = hex(i + 2, 2);
-      if (!value) return std::nullopt;
-      bytes += static_cast<char>(*value);
-      i += 4;
-    } else if (letter == 'u' || letter == 'U') {
-      const std::size_t digits = letter == 'u' ? 4 : 8;
-      const auto value = hex(i + 2, digits);
-      if (!value) return std::nullopt;
-      InlineBuffer<4> encoded;
-      AppendUtf8(static_cast<char32_t>(*value), encoded);
-      bytes += encoded.View();
-      i += 2 + digits;
-    } else {
-      return std::nullopt;
-    }
-  }
-  return bytes;
+// The quoted form is held to the rules by testing/quoted_form.h, which reads
+// it back through a UTF-8 encoder of its own, never AppendUtf8.
+std::string QuotedFormError(const std::string& text) {
+  return testing_support::QuotedFormError(text, Quoted(text), IsPrintable);
 }
 
 // Every one- and two-byte string: the quoted form holds only valid, printable
-// UTF-8 and reads back as exactly the input.
+// UTF-8, every escape is the one the rules give, and it reads back as exactly
+// the input.
 TEST(AppendQuotedTest, EveryTwoByteStringRoundTrips) {
   for (int first = -1; first < 256; ++first) {
     for (int second = 0; second < 256; ++second) {
       std::string text;
       if (first >= 0) text += static_cast<char>(first);
       text += static_cast<char>(second);
-      const std::string quoted = Quoted(text);
-      WalkUtf8(
-          quoted,
-          [&](String ascii) {
-            for (const char byte : ascii)
-              ASSERT_TRUE(byte >= 0x20 && byte < 0x7F) << "in " << quoted;
-          },
-          [&](Utf8Step step, String) {
-            ASSERT_NE(step.code_point, kInvalidUtf8) << "in " << quoted;
-            ASSERT_TRUE(IsPrintable(step.code_point)) << "in " << quoted;
-          });
-      ASSERT_EQ(Unquote(quoted), text) << "quoted form " << quoted;
+      ASSERT_EQ(QuotedFormError(text), "") << "quoted form " << Quoted(text);
     }
   }
 }
 
-// Every code point on its own, so each escape form meets its boundaries.
+// Every code point on its own, so each escape form meets its boundaries, and
+// a printable character must stand as it is.
 TEST(AppendQuotedTest, EveryCodePointRoundTrips) {
-  for (char32_t c = 0; c <= kMaxCodePoint; ++c) {
-    if (c >= 0xD800 && c <= 0xDFFF) continue;
-    InlineBuffer<4> text;
-    AppendUtf8(c, text);
-    const std::string quoted = Quoted(text.View());
-    ASSERT_EQ(Unquote(quoted), text.View()) << "quoted form " << quoted;
-    if (IsPrintable(c) && c != U'"' && c != U'\\') {
-      ASSERT_EQ(quoted.size(), text.View().size() + 2) << "a printable character stands";
-    }
+  for (char32_t c = 0; c <= testing_support::kMaxScalar; ++c) {
+    if (!testing_support::IsScalarValue(c)) continue;
+    const std::string text = testing_support::EncodeUtf8(c);
+    ASSERT_EQ(QuotedFormError(text), "")
+        << testing_support::Hex(c) << ", quoted form " << Quoted(text);
   }
 }
 

@@ -1,9 +1,10 @@
 // File: platform/sort_test.cc
 //
-// Tests of Sort through a fake that checks every position it is passed and
-// counts the calls, and of SortStrings on the byte-wise order. The comparison
-// counts checked here are properties of the algorithm (linear on presorted
-// input, never quadratic), not timings.
+// Tests of Sort through testing/checked_sequence.h, a fake that checks every
+// call it is passed and counts them, on the input shapes of
+// testing/sort_shapes.h, and of SortStrings on the byte-wise order. The
+// comparison counts checked here are properties of the algorithm (linear on
+// presorted input, never quadratic), not timings.
 
 #include "platform/sort.h"
 
@@ -12,77 +13,34 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <functional>
 #include <ostream>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <type_traits>
 #include <vector>
 
 #include "platform/slice.h"
+#include "testing/checked_sequence.h"
+#include "testing/sort_shapes.h"
 
 namespace platform {
 namespace {
 
 using namespace std::string_view_literals;
-
-// Ints behind the sort contract. Only the first length values are viewed; the
-// values past them stand for the rest of a capacity, which Sort must leave
-// alone. A position outside 0 to length - 1 fails the test. Neither copyable
-// nor movable, so Sort can only work through the reference it is given.
-class CheckedInts {
- public:
-  using Order = std::function<bool(int, int)>;
-
-  CheckedInts(std::vector<int>& values, Int length, Order less = std::less<int>())
-      : values_(values), length_(length), less_(std::move(less)) {}
-  CheckedInts(const CheckedInts&) = delete;
-  CheckedInts& operator=(const CheckedInts&) = delete;
-
-  Int Len() {
-    if (less_calls_ + swap_calls_ > 0) ADD_FAILURE() << "Len called after Less or Swap";
-    ++len_calls_;
-    return length_;
-  }
-
-  bool Less(Int i, Int j) {
-    ++less_calls_;
-    CheckRange("Less", i);
-    CheckRange("Less", j);
-    return less_(At(i), At(j));
-  }
-
-  void Swap(Int i, Int j) {
-    ++swap_calls_;
-    CheckRange("Swap", i);
-    CheckRange("Swap", j);
-    std::swap(At(i), At(j));
-  }
-
-  long long len_calls() const { return len_calls_; }
-  long long less_calls() const { return less_calls_; }
-  long long swap_calls() const { return swap_calls_; }
-
- private:
-  // Throws after reporting, so that a sort gone astray can neither reach past
-  // the vector nor go on scanning.
-  void CheckRange(const char* operation, Int position) const {
-    if (position >= 0 && position < length_) return;
-    ADD_FAILURE() << operation << " passed position " << position << ", outside 0.." << length_ - 1;
-    throw std::out_of_range("position outside the data");
-  }
-
-  int& At(Int position) { return values_[static_cast<std::size_t>(position)]; }
-
-  std::vector<int>& values_;
-  const Int length_;
-  const Order less_;
-  long long len_calls_ = 0;
-  long long less_calls_ = 0;
-  long long swap_calls_ = 0;
-};
+using testing_support::AllEqual;
+using testing_support::DescendingWithRepeats;
+using testing_support::McIlroyAdversary;
+using testing_support::MedianOfThreeKiller;
+using testing_support::OrganPipe;
+using testing_support::RandomBelow;
+using testing_support::RepeatsAfterASmallerFirst;
+using testing_support::Reversed;
+using testing_support::ReversedButLast;
+using testing_support::Sawtooth;
+using testing_support::Sorted;
+using testing_support::TenDescendingRuns;
+using CheckedInts = testing_support::CheckedSequence<int>;
 
 // The contract is met by const member functions as well, since Sort calls them
 // on a non-const lvalue; a const object with non-const members does not meet it.
@@ -100,94 +58,9 @@ static_assert(SortContract<ConstMembers>);
 static_assert(!SortContract<const CheckedInts>);
 static_assert(!SortContract<NoSwap>);
 
-// Input shapes. Each makes n values; the fixed seeds keep failures repeatable.
-
-std::vector<int> Sorted(Int n) {
-  std::vector<int> values;
-  for (Int i = 0; i < n; ++i) values.push_back(static_cast<int>(i));
-  return values;
-}
-
-std::vector<int> Reversed(Int n) {
-  std::vector<int> values = Sorted(n);
-  std::reverse(values.begin(), values.end());
-  return values;
-}
-
-std::vector<int> AllEqual(Int n) { return std::vector<int>(static_cast<std::size_t>(n), 7); }
-
-std::vector<int> RandomBelow(Int n, unsigned bound, unsigned seed) {
-  std::mt19937 random(seed);
-  std::vector<int> values;
-  for (Int i = 0; i < n; ++i) values.push_back(static_cast<int>(random() % bound));
-  return values;
-}
-
+// The shapes of testing/sort_shapes.h, at the seeds these tests use.
 std::vector<int> Random(Int n) { return RandomBelow(n, 1000000, 1); }
-
 std::vector<int> FewDistinct(Int n) { return RandomBelow(n, 4, 2); }
-
-std::vector<int> OrganPipe(Int n) {
-  std::vector<int> values;
-  for (Int i = 0; i < n; ++i) values.push_back(static_cast<int>(std::min(i, n - 1 - i)));
-  return values;
-}
-
-std::vector<int> Sawtooth(Int n) {
-  std::vector<int> values;
-  for (Int i = 0; i < n; ++i) values.push_back(static_cast<int>(i % 37));
-  return values;
-}
-
-// Sorted, and all repeats after the first: a descending check gives up at
-// once, leaving the repeats to the partitioning.
-std::vector<int> AllEqualButASmallerFirst(Int n) {
-  std::vector<int> values = AllEqual(n);
-  if (n > 0) values.front() = 0;
-  return values;
-}
-
-// Non-increasing but not strictly: the equal neighbours must not stop the
-// reversal of a descending input from being correct.
-std::vector<int> DescendingWithRepeats(Int n) {
-  std::vector<int> values;
-  for (Int i = 0; i < n; ++i) values.push_back(static_cast<int>((n - i) / 3));
-  return values;
-}
-
-// Descending until the very last element, which is the largest.
-std::vector<int> ReversedButLast(Int n) {
-  std::vector<int> values = Reversed(n);
-  if (n > 0) values.back() = static_cast<int>(n);
-  return values;
-}
-
-// Musser's sequence that drives a quicksort taking the median of the first,
-// middle and last elements into quadratic time. n is taken as even.
-std::vector<int> MedianOfThreeKiller(Int n) {
-  const Int half = n / 2;
-  std::vector<int> values(static_cast<std::size_t>(2 * half));
-  for (Int i = 1; i <= half; ++i) {
-    if (i % 2 == 1) {
-      values[static_cast<std::size_t>(i - 1)] = static_cast<int>(i);
-      values[static_cast<std::size_t>(i)] = static_cast<int>(half + i);
-    }
-    values[static_cast<std::size_t>(half + i - 1)] = static_cast<int>(2 * i);
-  }
-  return values;
-}
-
-// Ten descending runs, each above the one before: a partition then often
-// moves nothing while the two sides are still far from sorted, which an
-// insertion sort without its step limit would take quadratic time over.
-std::vector<int> TenDescendingRuns(Int n) {
-  std::vector<int> values = Sorted(n);
-  const Int run = std::max(Int{1}, n / 10);
-  for (Int start = 0; start < n; start += run) {
-    std::reverse(values.begin() + start, values.begin() + std::min(n, start + run));
-  }
-  return values;
-}
 
 struct Shape {
   const char* name;
@@ -233,7 +106,7 @@ TEST_P(SortShapeTest, OrdersAPermutationAndLeavesTheTailAlone) {
   values.insert(values.end(), tail.begin(), tail.end());
 
   CheckedInts data(values, shape.length);
-  Sort(data);
+  ASSERT_NO_THROW(Sort(data));
 
   const auto viewed_end = values.begin() + shape.length;
   EXPECT_TRUE(std::is_sorted(values.begin(), viewed_end));
@@ -257,12 +130,12 @@ TEST(SortTest, RandomLengthsAndValueRanges) {
   std::mt19937 random(3);
   for (int run = 0; run < 2000; ++run) {
     const Int length = static_cast<Int>(random() % 300);
-    const unsigned bound = run % 3 == 0 ? 2 : (run % 3 == 1 ? 10 : 100000);
+    const int bound = run % 3 == 0 ? 2 : (run % 3 == 1 ? 10 : 100000);
     std::vector<int> values = RandomBelow(length, bound, static_cast<unsigned>(run));
     std::vector<int> expected = values;
     std::sort(expected.begin(), expected.end());
     CheckedInts data(values, length);
-    Sort(data);
+    ASSERT_NO_THROW(Sort(data));
     ASSERT_EQ(values, expected) << "run " << run << ", length " << length;
   }
 }
@@ -275,47 +148,17 @@ TEST(SortTest, LinearOnPresortedInput) {
   } kCases[] = {{"sorted", Sorted},
                 {"reversed", Reversed},
                 {"all equal", AllEqual},
-                {"all equal but a smaller first", AllEqualButASmallerFirst}};
+                {"repeats after a smaller first", RepeatsAfterASmallerFirst}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     std::vector<int> values = c.make(kLength);
     CheckedInts data(values, kLength);
-    Sort(data);
+    ASSERT_NO_THROW(Sort(data));
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
     EXPECT_LE(data.less_calls(), 3 * kLength);
     EXPECT_LE(data.swap_calls(), kLength);
   }
 }
-
-// McIlroy's adversary: the values are not fixed in advance but settled one by
-// one as the comparisons go, always so as to make the pivot in play as bad as
-// possible. Every answer stays consistent with the final values, so the result
-// can still be checked; any quicksort without a fallback goes quadratic.
-class LazyAdversary {
- public:
-  explicit LazyAdversary(int n) : value_(static_cast<std::size_t>(n), n), gas_(n) {}
-
-  bool Less(int x, int y) {
-    if (IsGas(x) && IsGas(y)) Settle(x == candidate_ ? x : y);
-    if (IsGas(x)) {
-      candidate_ = x;
-    } else if (IsGas(y)) {
-      candidate_ = y;
-    }
-    return Value(x) < Value(y);
-  }
-
-  int Value(int x) const { return value_[static_cast<std::size_t>(x)]; }
-
- private:
-  bool IsGas(int x) const { return Value(x) == gas_; }
-  void Settle(int x) { value_[static_cast<std::size_t>(x)] = settled_++; }
-
-  std::vector<int> value_;
-  const int gas_;
-  int settled_ = 0;
-  int candidate_ = 0;
-};
 
 double NLog2N(Int n) {
   const double length = static_cast<double>(n);
@@ -326,11 +169,11 @@ TEST(SortTest, AdversarialInputsTakeAtMostNLogN) {
   constexpr int kLength = 10000;
   const double bound = 4 * NLog2N(kLength);
   {
-    SCOPED_TRACE("lazy adversary");
-    LazyAdversary adversary(kLength);
+    SCOPED_TRACE("McIlroy's adversary");
+    McIlroyAdversary adversary(kLength);
     std::vector<int> items = Sorted(kLength);
     CheckedInts data(items, kLength, [&](int x, int y) { return adversary.Less(x, y); });
-    Sort(data);
+    ASSERT_NO_THROW(Sort(data));
     EXPECT_LE(static_cast<double>(data.less_calls()), bound);
     EXPECT_TRUE(std::is_sorted(items.begin(), items.end(), [&](int x, int y) {
       return adversary.Value(x) < adversary.Value(y);
@@ -345,7 +188,7 @@ TEST(SortTest, AdversarialInputsTakeAtMostNLogN) {
     SCOPED_TRACE(c.name);
     std::vector<int> values = c.make(kLength);
     CheckedInts data(values, kLength);
-    Sort(data);
+    ASSERT_NO_THROW(Sort(data));
     EXPECT_LE(static_cast<double>(data.less_calls()), bound);
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
   }
@@ -383,7 +226,7 @@ TEST(SortTest, BrokenOrderStaysInRange) {
       values.push_back(-1);
       long long calls = 0;
       CheckedInts data(values, length, [&](int, int) { return c.answer(calls++); });
-      Sort(data);
+      ASSERT_NO_THROW(Sort(data));
       EXPECT_EQ(values.back(), -1);
       values.pop_back();
       EXPECT_TRUE(std::is_permutation(values.begin(), values.end(), before.begin()));
@@ -443,15 +286,14 @@ TEST(SortStringsTest, ManyStringsMatchTheStandardOrder) {
 TEST(SortStringsTest, LeavesTheCapacityPastTheLengthAlone) {
   std::vector<String> storage = {"m", "c", "t", "a", "q", "f", "k", "r", "b", "o", "h", "s",
                                  "e", "l", "p", "d", "n", "g", "j", "i", "3", "2", "1", ""};
-  const StringSlice slice{storage.data(), 20, 24};
-  SortStrings(slice);
+  SortStrings(StringSlice{storage.data(), 20, 24});
   const std::vector<String> expected = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l",
                                         "m", "n", "o", "p", "q", "r", "s", "t", "3", "2", "1", ""};
   EXPECT_EQ(storage, expected);
-  EXPECT_EQ(slice.start, storage.data());
-  EXPECT_EQ(slice.length, 20);
-  EXPECT_EQ(slice.capacity, 24);
 }
+
+// The caller's view cannot change: SortStrings takes it by value.
+static_assert(std::is_same_v<decltype(SortStrings), void(StringSlice)>);
 
 }  // namespace
 }  // namespace platform

@@ -11,27 +11,20 @@
 #include <unicode/uversion.h>
 
 #include <cstdint>
-#include <iomanip>
-#include <ios>
-#include <sstream>
 #include <string>
 
 #include "platform/unicode.h"
+#include "platform/utf8.h"
+#include "testing/hex.h"
 
 namespace platform {
 namespace {
 
-constexpr char32_t kMaxCodePoint = 0x10FFFF;
+using testing_support::Hex;
 
 // Enough to see a pattern (a shifted range, a wrong sign) without flooding
 // the log when a whole table is off.
 constexpr int kMismatchesShown = 10;
-
-std::string Hex(std::int64_t value) {
-  std::ostringstream out;
-  out << "U+" << std::hex << std::uppercase << std::setfill('0') << std::setw(4) << value;
-  return out.str();
-}
 
 // Gathers the mismatches of a walk over the code space and reports the first
 // few, with their total, as one failure.
@@ -62,8 +55,8 @@ TEST(UnicodeIcuTest, IcuDataIsUnicode15) {
 TEST(UnicodeIcuTest, SimpleLowercaseMatchesIcuEverywhere) {
   MismatchLog log;
   for (char32_t c = 0; c <= kMaxCodePoint; ++c) {
-    const auto ours = static_cast<std::int64_t>(SimpleLowercase(c));
-    const std::int64_t icu = u_tolower(static_cast<UChar32>(c));
+    const char32_t ours = SimpleLowercase(c);
+    const auto icu = static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
     if (ours != icu) {
       log.Add(Hex(c) + ": ours " + Hex(ours) + ", ICU " + Hex(icu));
     }

@@ -10,20 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include <iomanip>
-#include <ios>
-#include <sstream>
-#include <string>
+#include "testing/hex.h"
+#include "testing/utf8_reference.h"
 
 namespace platform {
 namespace {
 
-std::string Hex(char32_t value) {
-  std::ostringstream out;
-  out << "U+" << std::hex << std::uppercase << std::setfill('0') << std::setw(4)
-      << static_cast<unsigned long>(value);
-  return out.str();
-}
+using testing_support::Hex;
 
 struct LowercaseCase {
   char32_t code_point;
@@ -57,13 +50,6 @@ TEST(SimpleLowercaseTest, MapsSpotCases) {
   }
 }
 
-int Utf8Length(char32_t code_point) {
-  if (code_point < 0x80) return 1;
-  if (code_point < 0x800) return 2;
-  if (code_point < 0x10000) return 3;
-  return 4;
-}
-
 // AppendLowercase encodes each mapping as UTF-8 into a buffer sized by the
 // 3/2 bound, so a mapping that breaks either would corrupt its output.
 TEST(SimpleLowercaseTest, EveryMappingEncodesWithinHalfAgainItsLength) {
@@ -72,7 +58,9 @@ TEST(SimpleLowercaseTest, EveryMappingEncodesWithinHalfAgainItsLength) {
     if (lower == c) continue;
     ASSERT_LE(lower, char32_t{0x10FFFF}) << Hex(c);
     ASSERT_FALSE(lower >= 0xD800 && lower <= 0xDFFF) << Hex(c) << " maps to a surrogate";
-    ASSERT_LE(2 * Utf8Length(lower), 3 * Utf8Length(c)) << Hex(c) << " -> " << Hex(lower);
+    ASSERT_LE(2 * testing_support::EncodeUtf8(lower).size(),
+              3 * testing_support::EncodeUtf8(c).size())
+        << Hex(c) << " -> " << Hex(lower);
   }
 }
 

@@ -7,11 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "testing/hex.h"
+#include "testing/utf8_reference.h"
+
 namespace platform {
 namespace {
 
 using namespace std::string_literals;
 using namespace std::string_view_literals;
+using testing_support::Hex;
+using testing_support::HexBytes;
 
 struct DecodeCase {
   std::string_view bytes;
@@ -129,15 +134,52 @@ TEST(WalkUtf8Test, RunsEndAtTheFirstNonAsciiByteWherever) {
   }
 }
 
-TEST(Utf8Test, EveryScalarValueRoundTrips) {
+// Against the encoder of testing/utf8_reference.h, so that a fault shared by
+// the encoder and the decoder here cannot hide in a round trip.
+TEST(Utf8Test, EveryScalarValueEncodesAsTheReferenceAndRoundTrips) {
   for (char32_t c = 0; c <= kMaxCodePoint; ++c) {
     if (c >= 0xD800 && c <= 0xDFFF) continue;
     InlineBuffer<4> encoded;
     AppendUtf8(c, encoded);
+    ASSERT_EQ(encoded.View(), testing_support::EncodeUtf8(c)) << Hex(c);
     const Utf8Step step = DecodeUtf8(encoded.View());
-    ASSERT_EQ(step.code_point, c) << std::hex << "U+" << static_cast<unsigned>(c);
+    ASSERT_EQ(step.code_point, c) << Hex(c);
     ASSERT_EQ(static_cast<std::size_t>(step.size), encoded.View().size());
     ASSERT_FALSE(encoded.OnHeap());
+  }
+}
+
+// Every string of up to two bytes, and of three or four bytes whose first is
+// a lead byte and whose others lie at the edges of the continuation range: the
+// decoder agrees with the reference on the value and on how far it moved.
+TEST(DecodeUtf8Test, AgreesWithTheReferenceDecoder) {
+  const auto check = [](std::string_view bytes) {
+    const Utf8Step step = DecodeUtf8(bytes);
+    const testing_support::Decoded expected = testing_support::DecodeAt(bytes, 0);
+    ASSERT_EQ(step.code_point, expected.valid ? expected.value : kInvalidUtf8) << HexBytes(bytes);
+    ASSERT_EQ(static_cast<std::size_t>(step.size), expected.size) << HexBytes(bytes);
+  };
+  for (unsigned first = 0; first < 256; ++first) {
+    const char lead = static_cast<char>(first);
+    ASSERT_NO_FATAL_FAILURE(check({&lead, 1}));
+    for (unsigned second = 0; second < 256; ++second) {
+      const char bytes[] = {lead, static_cast<char>(second)};
+      ASSERT_NO_FATAL_FAILURE(check({bytes, 2}));
+    }
+  }
+  constexpr unsigned char kEdges[] = {0x00, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xFF};
+  for (unsigned first = 0xC0; first < 256; ++first) {
+    for (const unsigned char second : kEdges) {
+      for (const unsigned char third : kEdges) {
+        const char bytes[] = {static_cast<char>(first), static_cast<char>(second),
+                              static_cast<char>(third)};
+        ASSERT_NO_FATAL_FAILURE(check({bytes, 3}));
+        for (const unsigned char fourth : kEdges) {
+          const char longer[] = {bytes[0], bytes[1], bytes[2], static_cast<char>(fourth)};
+          ASSERT_NO_FATAL_FAILURE(check({longer, 4}));
+        }
+      }
+    }
   }
 }
 
