@@ -4,12 +4,12 @@
 // shared with the death test's forked child, so the test can see every write
 // that the child made before it ended.
 
+#include "main.h"
+
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 
 #include <array>
-
-#include "main.h"
 
 namespace {
 
