@@ -7,7 +7,7 @@ FUZZ_DIR := build/fuzz
 JOBS := $(shell nproc 2>/dev/null || echo 4)
 
 BUILD_PACKAGES := cmake g++ make
-WINDOWS_BUILD_PACKAGES := $(BUILD_PACKAGES) g++-mingw-w64-i686
+WINDOWS_BUILD_PACKAGES := $(BUILD_PACKAGES) g++-mingw-w64-i686-win32
 # clang with its sanitizer and libFuzzer run-times, and llvm-symbolizer for
 # the stack traces in their reports.
 SANITIZER_PACKAGES := clang-14 libclang-rt-14-dev llvm
