@@ -17,7 +17,7 @@ TEST_PACKAGES := $(WINDOWS_BUILD_PACKAGES) python3 googletest libgtest-dev libic
 # counts.
 BENCH_PACKAGES := $(WINDOWS_BUILD_PACKAGES) gcc libbenchmark-dev valgrind
 
-.PHONY: build run windows test test-native test-windows test-sanitize fuzz bench unicode-tables clean
+.PHONY: build run windows test test-native test-windows test-sanitize fuzz reproducible bench unicode-tables clean
 
 build:
 	@tools/ensure-packages.sh $(BUILD_PACKAGES)
@@ -35,7 +35,7 @@ windows:
 
 test:
 	@tools/ensure-packages.sh $(TEST_PACKAGES)
-	$(MAKE) test-native test-sanitize test-windows fuzz
+	$(MAKE) test-native test-sanitize test-windows fuzz reproducible
 
 test-native:
 	cmake --preset native -DBUILD_TESTING=ON
@@ -61,6 +61,10 @@ fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz --target fuzzers -j $(JOBS)
 	tools/run-fuzzers.sh $(FUZZ_DIR)
+
+# Builds sortdemo and sortdemo.exe twice from scratch and compares the bytes.
+reproducible:
+	tools/check-reproducible.sh
 
 # The sort benchmarks with their summary, the whole-process instruction counts
 # and the size of the Windows executable (see "Performance" in README.md).

@@ -1,5 +1,5 @@
-# Unit tests (GoogleTest, run through ctest) and the end-to-end test of the
-# built program.
+# Unit tests (GoogleTest, run through ctest) and the tests of the built
+# program.
 
 if(CMAKE_CROSSCOMPILING)
   # Debian's GoogleTest libraries are built for this machine only; a cross build
@@ -86,3 +86,12 @@ set_tests_properties(unicode_tables_up_to_date PROPERTIES SKIP_RETURN_CODE 77)
 add_test(NAME end_to_end
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/end_to_end_test.py
           ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:sortdemo>)
+
+# The Windows executable seen from outside, as it is shipped.
+if(WIN32)
+  foreach(check imports sections)
+    add_test(NAME sortdemo_exe_${check}
+      COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXECUTABLE=$<TARGET_FILE:sortdemo>
+              -DCHECK=${check} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckWindowsExecutable.cmake)
+  endforeach()
+endif()
