@@ -46,7 +46,7 @@ test-native:
 test-windows:
 	cmake --preset windows -DBUILD_TESTING=ON
 	cmake --build --preset windows -j $(JOBS)
-	tools/run-windows-tests.sh $(WINDOWS_DIR) -j $(JOBS)
+	ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
 
 # The native tests again, built by clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer; any report fails the test it comes from.

@@ -1,6 +1,18 @@
 # Unit tests (GoogleTest, run through ctest) and the tests of the built
 # program.
 
+# Every test that runs a program under Wine shares one Wine server, started
+# persistent and warmed up before the first of them and stopped after the last
+# (tools/wine-server.sh).
+set(sortdemo_emulated_test_properties)
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  add_test(NAME wine_server_start COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tools/wine-server.sh start)
+  add_test(NAME wine_server_stop COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tools/wine-server.sh stop)
+  set_tests_properties(wine_server_start PROPERTIES FIXTURES_SETUP wine)
+  set_tests_properties(wine_server_stop PROPERTIES FIXTURES_CLEANUP wine)
+  set(sortdemo_emulated_test_properties FIXTURES_REQUIRED wine)
+endif()
+
 if(CMAKE_CROSSCOMPILING)
   # Debian's GoogleTest libraries are built for this machine only; a cross build
   # compiles GoogleTest from the source that the same package installs.
@@ -31,7 +43,11 @@ function(sortdemo_add_gtest target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   add_executable(${target} ${arg_SOURCES})
   target_link_libraries(${target} PRIVATE sortdemo_test_main ${arg_LIBRARIES} sortdemo_warnings)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+  set(properties)
+  if(sortdemo_emulated_test_properties)
+    set(properties PROPERTIES ${sortdemo_emulated_test_properties})
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${properties})
 endfunction()
 
 sortdemo_add_gtest(unit_tests
@@ -86,6 +102,9 @@ set_tests_properties(unicode_tables_up_to_date PROPERTIES SKIP_RETURN_CODE 77)
 add_test(NAME end_to_end
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/end_to_end_test.py
           ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:sortdemo>)
+if(sortdemo_emulated_test_properties)
+  set_tests_properties(end_to_end PROPERTIES ${sortdemo_emulated_test_properties})
+endif()
 
 # The Windows executable seen from outside, as it is shipped.
 if(WIN32)
