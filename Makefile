@@ -23,9 +23,9 @@ BENCH_PACKAGES := $(WINDOWS_BUILD_PACKAGES) gcc libbenchmark-dev valgrind
 
 # The two program builds are configured once, and again when the presets change
 # (CMake may leave build.ninja as it was, hence the touch); after that each
-# build re-runs CMake itself when a CMakeLists.txt changes. The
-# build's own lines go to standard error, so that `make run >file` holds the
-# program's output alone.
+# build re-runs CMake itself when a CMakeLists.txt changes. The build's own
+# lines go to standard error, so that `make run >file` holds the program's
+# output alone.
 build: $(NATIVE_DIR)/build.ninja
 	@cmake --build --preset native >&2
 
