@@ -1,13 +1,14 @@
 # The front door: `make run` builds and runs the program, `make test` installs
-# what the tests need, then builds and runs every test.
+# what the tests need, then builds and runs every test. Each configuration is a
+# preset in CMakePresets.json with its own folder under build/; this file only
+# names them.
 
 NATIVE_DIR := build/native
 WINDOWS_DIR := build/win32
-FUZZ_DIR := build/fuzz
-JOBS := $(shell nproc 2>/dev/null || echo 4)
+export CTEST_PARALLEL_LEVEL ?= $(shell nproc 2>/dev/null || echo 4)
 
-BUILD_PACKAGES := cmake g++ make
-WINDOWS_BUILD_PACKAGES := $(BUILD_PACKAGES) g++-mingw-w64-i686
+BUILD_PACKAGES := cmake ninja-build g++ make
+WINDOWS_BUILD_PACKAGES := $(BUILD_PACKAGES) g++-mingw-w64-i686-win32
 # clang with its sanitizer and libFuzzer run-times, and llvm-symbolizer for
 # the stack traces in their reports.
 SANITIZER_PACKAGES := clang-14 libclang-rt-14-dev llvm
@@ -17,50 +18,60 @@ TEST_PACKAGES := $(WINDOWS_BUILD_PACKAGES) python3 googletest libgtest-dev libic
 # counts.
 BENCH_PACKAGES := $(WINDOWS_BUILD_PACKAGES) gcc libbenchmark-dev valgrind
 
-.PHONY: build run windows test test-native test-windows test-sanitize fuzz bench unicode-tables clean
+.PHONY: build run windows test test-native test-windows test-sanitize fuzz reproducible bench \
+  unicode-tables clean
 
-build:
-	@tools/ensure-packages.sh $(BUILD_PACKAGES)
-	cmake --preset native -DBUILD_TESTING=OFF
-	cmake --build --preset native --target sortdemo -j $(JOBS)
+# The two program builds are configured once, and again when the presets change
+# (CMake may leave build.ninja as it was, hence the touch); after that each
+# build re-runs CMake itself when a CMakeLists.txt changes. The build's own
+# lines go to standard error, so that `make run >file` holds the program's
+# output alone.
+build: $(NATIVE_DIR)/build.ninja
+	@cmake --build --preset native >&2
 
 run: build
 	@$(NATIVE_DIR)/sortdemo
 
 # The 32-bit x86 Windows console executable, $(WINDOWS_DIR)/sortdemo.exe.
-windows:
+windows: $(WINDOWS_DIR)/build.ninja
+	@cmake --build --preset windows >&2
+
+$(NATIVE_DIR)/build.ninja: CMakePresets.json
+	@tools/ensure-packages.sh $(BUILD_PACKAGES)
+	@echo "Configuring $(@D)" >&2
+	@cmake --preset native --fresh --log-level=WARNING >/dev/null
+	@touch $@
+
+$(WINDOWS_DIR)/build.ninja: CMakePresets.json
 	@tools/ensure-packages.sh $(WINDOWS_BUILD_PACKAGES)
-	cmake --preset windows -DBUILD_TESTING=OFF
-	cmake --build --preset windows --target sortdemo -j $(JOBS)
+	@echo "Configuring $(@D)" >&2
+	@cmake --preset windows --fresh --log-level=WARNING >/dev/null
+	@touch $@
 
 test:
 	@tools/ensure-packages.sh $(TEST_PACKAGES)
-	$(MAKE) test-native test-sanitize test-windows fuzz
+	$(MAKE) test-native test-sanitize test-windows fuzz reproducible
 
 test-native:
-	cmake --preset native -DBUILD_TESTING=ON
-	cmake --build --preset native -j $(JOBS)
-	ctest --test-dir $(NATIVE_DIR) --output-on-failure -j $(JOBS)
+	cmake --workflow --preset native-tests
 
-# The Windows build's unit tests and end-to-end tests, under Wine.
+# The unit tests and the executable's own tests, under Wine.
 test-windows:
-	cmake --preset windows -DBUILD_TESTING=ON
-	cmake --build --preset windows -j $(JOBS)
-	tools/run-windows-tests.sh $(WINDOWS_DIR) -j $(JOBS)
+	cmake --workflow --preset windows-tests
 
 # The native tests again, built by clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer; any report fails the test it comes from.
 test-sanitize:
-	cmake --preset sanitize
-	cmake --build --preset sanitize -j $(JOBS)
-	ctest --preset sanitize -j $(JOBS)
+	cmake --workflow --preset sanitize
 
-# Builds the libFuzzer targets and runs each for FUZZ_SECONDS (default 30) on a
-# copy of its seed corpus in fuzz/corpus/.
+# Builds the libFuzzer targets and runs each as a test for FUZZ_SECONDS (default
+# 30) on a copy of its seed corpus in fuzz/corpus/.
 fuzz:
-	cmake --preset fuzz
-	cmake --build --preset fuzz --target fuzzers -j $(JOBS)
-	tools/run-fuzzers.sh $(FUZZ_DIR)
+	cmake --workflow --preset fuzz
+
+# Builds sortdemo and sortdemo.exe twice from scratch and compares the bytes.
+reproducible:
+	tools/check-reproducible.sh
 
 # The sort benchmarks with their summary, the whole-process instruction counts
 # and the size of the Windows executable (see "Performance" in README.md).
@@ -68,8 +79,7 @@ fuzz:
 bench:
 	@tools/ensure-packages.sh $(BENCH_PACKAGES)
 	$(MAKE) windows
-	cmake --preset bench
-	cmake --build --preset bench --target bench -j $(JOBS)
+	cmake --workflow --preset bench
 	@echo "Windows executable $(WINDOWS_DIR)/sortdemo.exe: $$(stat -c %s $(WINDOWS_DIR)/sortdemo.exe) bytes"
 
 # Regenerates the Unicode tables from the installed Unicode Character Database.

@@ -17,7 +17,7 @@ target_link_libraries(baseline_write PRIVATE sortdemo_expected_output sortdemo_w
 
 add_custom_target(bench
   COMMAND sort_benchmark
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tools/count-instructions.sh
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/bench/count-instructions.sh
           $<TARGET_FILE:baseline_write> $<TARGET_FILE:sortdemo>
   DEPENDS sort_benchmark baseline_write sortdemo
   USES_TERMINAL

@@ -1,5 +1,17 @@
-# Unit tests (GoogleTest, run through ctest) and the end-to-end test of the
-# built program.
+# Unit tests (GoogleTest, run through ctest) and the tests of the built
+# program.
+
+# Every test that runs a program under Wine shares one Wine server, started
+# persistent and warmed up before the first of them and stopped after the last
+# (tools/wine-server.sh).
+set(sortdemo_emulated_test_properties)
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  add_test(NAME wine_server_start COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tools/wine-server.sh start)
+  add_test(NAME wine_server_stop COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tools/wine-server.sh stop)
+  set_tests_properties(wine_server_start PROPERTIES FIXTURES_SETUP wine)
+  set_tests_properties(wine_server_stop PROPERTIES FIXTURES_CLEANUP wine)
+  set(sortdemo_emulated_test_properties FIXTURES_REQUIRED wine)
+endif()
 
 if(CMAKE_CROSSCOMPILING)
   # Debian's GoogleTest libraries are built for this machine only; a cross build
@@ -8,6 +20,10 @@ if(CMAKE_CROSSCOMPILING)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   add_subdirectory(${SORTDEMO_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  if(WIN32)
+    # Found before GoogleTest's own, empty one: see the file.
+    target_include_directories(gtest BEFORE PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/cmake/googletest-win32)
+  endif()
 else()
   find_package(GTest REQUIRED)
 endif()
@@ -27,8 +43,12 @@ function(sortdemo_add_gtest target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   add_executable(${target} ${arg_SOURCES})
   target_link_libraries(${target} PRIVATE sortdemo_test_main sortdemo_test_support ${arg_LIBRARIES}
-                        sortdemo_warnings)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+                         sortdemo_warnings)
+  set(properties)
+  if(sortdemo_emulated_test_properties)
+    set(properties PROPERTIES ${sortdemo_emulated_test_properties})
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${properties})
 endfunction()
 
 sortdemo_add_gtest(unit_tests
@@ -84,11 +104,22 @@ set_tests_properties(unicode_tables_up_to_date PROPERTIES SKIP_RETURN_CODE 77)
 add_test(NAME end_to_end
   COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/end_to_end_test.py
           ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:sortdemo>)
+if(sortdemo_emulated_test_properties)
+  set_tests_properties(end_to_end PROPERTIES ${sortdemo_emulated_test_properties})
+endif()
 
-# The Windows start-up object leaves "*" unexpanded in a folder of files.
+# The Windows executable seen from outside, as it is shipped.
 if(WIN32)
+  foreach(check imports sections)
+    add_test(NAME sortdemo_exe_${check}
+      COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DEXECUTABLE=$<TARGET_FILE:sortdemo>
+              -DCHECK=${check} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckWindowsExecutable.cmake)
+  endforeach()
+
+  # The start-up object leaves "*" unexpanded in a folder of files.
   add_executable(startup_win32_test platform/startup_win32_test.cc)
   target_link_libraries(startup_win32_test PRIVATE platform_startup sortdemo_warnings)
   add_test(NAME startup_leaves_wildcards COMMAND startup_win32_test "*"
            WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  set_tests_properties(startup_leaves_wildcards PROPERTIES ${sortdemo_emulated_test_properties})
 endif()

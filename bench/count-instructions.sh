@@ -4,12 +4,12 @@
 # same bytes, under valgrind's callgrind (an exact, repeatable count).
 #
 # The C library's start-up compares every environment variable with its list
-# of tunables, at some 500 instructions a variable, so the environment moves
+# of tunables (the report prints the cost of one), so the environment moves
 # both counts by the same amount and the ratio with it. The goal is judged in
 # an empty environment, where the ratio is the least flattering and the same
 # on every machine; the caller's environment is shown beside it.
 #
-# Usage: tools/count-instructions.sh BASELINE SORTDEMO [GOAL_RATIO]
+# Usage: bench/count-instructions.sh BASELINE SORTDEMO [GOAL_RATIO]
 #
 # Prints each program's total, split into main and the rest (start-up and
 # exit), the ratio of the totals, and the functions outside main where
@@ -64,8 +64,10 @@ report baseline "$baseline"
 report sortdemo "$native"
 echo "  ratio     $empty_ratio (goal <= $goal: $(awk -v r="$empty_ratio" -v g="$goal" \
   'BEGIN { print r <= g ? "met" : "MISSED" }'))"
-printf ' in this environment (%d variables): baseline %d, sortdemo %d, ratio %s\n' \
-  "$(env | wc -l)" "$(total "$work/baseline.env")" "$(total "$work/sortdemo.env")" \
+variables=$(env | wc -l)
+printf ' in this environment (%d variables, %d instructions each): baseline %d, sortdemo %d, ratio %s\n' \
+  "$variables" $(( ($(total "$work/baseline.env") - $(total "$work/baseline.all")) / (variables > 0 ? variables : 1) )) \
+  "$(total "$work/baseline.env")" "$(total "$work/sortdemo.env")" \
   "$(ratio "$(total "$work/sortdemo.env")" "$(total "$work/baseline.env")")"
 
 # Per-function costs outside main, without the object name, for comparing.

@@ -1,0 +1,67 @@
+# Checks a Windows executable from outside, as it is shipped:
+#   imports   it imports functions from Windows' own DLLs alone, so it runs on a
+#             bare Windows: no MinGW run-time DLL, no thread library;
+#   sections  it carries no debug information.
+#
+#   cmake -DOBJDUMP=<objdump> -DEXECUTABLE=<exe> -DCHECK=imports|sections -P CheckWindowsExecutable.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+set(system_dlls kernel32.dll msvcrt.dll)
+
+if(CHECK STREQUAL "imports")
+  set(option -p)
+elseif(CHECK STREQUAL "sections")
+  set(option -h)
+else()
+  message(FATAL_ERROR "CHECK must be imports or sections, not '${CHECK}'")
+endif()
+execute_process(COMMAND ${OBJDUMP} ${option} ${EXECUTABLE}
+  OUTPUT_VARIABLE dump RESULT_VARIABLE result ERROR_VARIABLE error)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} ${option} ${EXECUTABLE} failed: ${error}")
+endif()
+
+if(CHECK STREQUAL "imports")
+  string(REGEX MATCHALL "DLL Name: [^\n]+" lines "${dump}")
+  set(imported)
+  set(foreign)
+  foreach(line IN LISTS lines)
+    string(REPLACE "DLL Name: " "" dll "${line}")
+    list(APPEND imported ${dll})
+    string(TOLOWER "${dll}" lower)
+    if(NOT lower IN_LIST system_dlls)
+      list(APPEND foreign ${dll})
+    endif()
+  endforeach()
+  if(NOT imported)
+    message(FATAL_ERROR "${EXECUTABLE}: no imported DLL found in the output of objdump -p")
+  endif()
+  list(JOIN imported ", " imported)
+  if(foreign)
+    list(JOIN foreign ", " foreign)
+    message(FATAL_ERROR "${EXECUTABLE} imports ${foreign}, which Windows does not have; "
+                        "all it imports: ${imported}")
+  endif()
+  message(STATUS "${EXECUTABLE} imports only ${imported}")
+else()
+  string(REGEX MATCHALL "\n *[0-9]+ [^ ]+" lines "${dump}")
+  set(sections)
+  set(debug)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "\n *[0-9]+ " "" name "${line}")
+    list(APPEND sections ${name})
+    if(name MATCHES "^\\.(z?debug|stab)")
+      list(APPEND debug ${name})
+    endif()
+  endforeach()
+  if(NOT sections)
+    message(FATAL_ERROR "${EXECUTABLE}: no section found in the output of objdump -h")
+  endif()
+  list(JOIN sections " " sections)
+  if(debug)
+    list(JOIN debug " " debug)
+    message(FATAL_ERROR "${EXECUTABLE} carries debug information: ${debug}")
+  endif()
+  message(STATUS "${EXECUTABLE} has no debug information: ${sections}")
+endif()
