@@ -22,7 +22,7 @@ if(CMAKE_CROSSCOMPILING)
   add_subdirectory(${SORTDEMO_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   if(WIN32)
     # Found before GoogleTest's own, empty one: see the file.
-    target_include_directories(gtest BEFORE PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/cmake/googletest-win32)
+    target_include_directories(gtest BEFORE PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/testing/googletest-win32)
   endif()
 else()
   find_package(GTest REQUIRED)
