@@ -24,6 +24,10 @@ using internal::WriteProgress;
 // missing.
 constexpr int kSilentError = ERROR_WRITE_FAULT;
 
+// n bytes of UTF-8 never make more than n UTF-16 units, so a line that Printf
+// builds without the heap goes to the console in one piece, in one call.
+static_assert(kUtf16ChunkUnits >= kWholeWriteBytes);
+
 // Each call takes at most a DWORD's count of units; the loop offers the rest
 // again.
 template <typename Unit, typename WriteCall>
@@ -33,8 +37,9 @@ WriteProgress WriteAll(std::basic_string_view<Unit> units, WriteCall write) {
         const DWORD chunk =
             static_cast<DWORD>(std::min<std::size_t>(count, std::numeric_limits<DWORD>::max()));
         DWORD written = 0;
+        // A failed call may still have taken some units; they count.
         if (!write(data, chunk, &written)) {
-          return WriteProgress{0, static_cast<int>(GetLastError())};
+          return WriteProgress{written, static_cast<int>(GetLastError())};
         }
         return WriteProgress{written, 0};
       });

@@ -44,7 +44,7 @@ class Format {
 
 // The buffer in which Printf builds a line: a line up to its inline size
 // allocates nothing.
-using LineBuffer = InlineBuffer<512>;
+using LineBuffer = InlineBuffer<kWholeWriteBytes>;
 
 // Builds the line and writes it with one call; the result tells how the write
 // went and may be ignored.
