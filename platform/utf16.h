@@ -13,14 +13,11 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/internal/utf16_chunk.h"
 #include "platform/types.h"
 #include "platform/utf8.h"
 
 namespace platform {
-
-// The most units handed over at once: a line of up to 512 bytes, as much as
-// Printf builds without the heap, goes in one piece, and so in one write.
-inline constexpr std::size_t kUtf16ChunkUnits = 512;
 
 // Converts utf8 to UTF-16 and calls emit(std::u16string_view chunk), which
 // returns whether to go on, for each piece of at most kUtf16ChunkUnits units,
@@ -28,48 +25,6 @@ inline constexpr std::size_t kUtf16ChunkUnits = 512;
 // above U+FFFF becomes a surrogate pair, and the two never go in different
 // pieces. Once emit returns false no further piece follows. Returns how many
 // bytes of utf8 went, as whole characters, into pieces that emit accepted.
-template <typename Emit>
-std::size_t Utf8ToUtf16Chunks(String utf8, Emit&& emit);
-
-namespace internal {
-
-// The piece being filled, and the input bytes that its units came from.
-class Utf16Chunk {
- public:
-  std::size_t Room() const { return kUtf16ChunkUnits - size_; }
-
-  // Appends the units of c, which came from from_bytes bytes of the input;
-  // there must be room for them.
-  void Put(char32_t c, std::size_t from_bytes);
-
-  // Appends ASCII bytes, one unit each; there must be room for them.
-  void PutAscii(String ascii);
-
-  // Hands the units over unless a piece before was refused, and starts the
-  // next piece empty.
-  template <typename Emit>
-  void Flush(Emit& emit) {
-    if (size_ != 0 && !refused_) {
-      refused_ = !emit(std::u16string_view(units_, size_));
-      if (!refused_) accepted_bytes_ += bytes_;
-    }
-    size_ = 0;
-    bytes_ = 0;
-  }
-
-  bool Refused() const { return refused_; }
-  std::size_t AcceptedBytes() const { return accepted_bytes_; }
-
- private:
-  char16_t units_[kUtf16ChunkUnits];
-  std::size_t size_ = 0;
-  std::size_t bytes_ = 0;
-  std::size_t accepted_bytes_ = 0;
-  bool refused_ = false;
-};
-
-}  // namespace internal
-
 template <typename Emit>
 std::size_t Utf8ToUtf16Chunks(String utf8, Emit&& emit) {
   internal::Utf16Chunk chunk;

@@ -13,10 +13,9 @@
 #define PLATFORM_UTF8_H_
 
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 
 #include "platform/buffer.h"
+#include "platform/internal/ascii_run.h"
 #include "platform/types.h"
 
 namespace platform {
@@ -47,39 +46,6 @@ void WalkUtf8(String bytes, OnAscii&& on_ascii, OnStep&& on_step);
 // Appends the UTF-8 form of code_point, which must be at most kMaxCodePoint and
 // not a surrogate.
 void AppendUtf8(char32_t code_point, ByteBuffer& out);
-
-namespace internal {
-
-template <typename Word>
-Word LoadWord(const char* at) {
-  Word word;
-  std::memcpy(&word, at, sizeof word);
-  return word;
-}
-
-// Where the run of ASCII bytes from at ends: at the first byte from 0x80 up,
-// or at end. Eight bytes are tested at once while they last; the four to seven
-// bytes left at the end of a plain ASCII text as two four-byte words, which
-// overlap; anything else one byte at a time. Most names are shorter than
-// sixteen bytes, so the tail is what the test mostly meets.
-inline const char* AsciiRunEnd(const char* at, const char* end) {
-  constexpr std::uint64_t kHigh8 = 0x8080808080808080;
-  constexpr std::uint32_t kHigh4 = 0x80808080;
-  const auto is_ascii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
-  while (end - at >= 8) {
-    if ((LoadWord<std::uint64_t>(at) & kHigh8) != 0) break;
-    at += 8;
-  }
-  if (const std::ptrdiff_t left = end - at;
-      left >= 4 && left < 8 &&
-      ((LoadWord<std::uint32_t>(at) | LoadWord<std::uint32_t>(end - 4)) & kHigh4) == 0) {
-    return end;
-  }
-  while (at != end && is_ascii(*at)) ++at;
-  return at;
-}
-
-}  // namespace internal
 
 template <typename OnAscii, typename OnStep>
 void WalkUtf8(String bytes, OnAscii&& on_ascii, OnStep&& on_step) {
