@@ -163,7 +163,8 @@ TEST(SortFoldedStringsAllocationTest, BuiltInNamesAllocateNothing) {
 }
 
 TEST(AppendFormattedAllocationTest, ProgramLinesAllocateNothing) {
-  // main.cc's formats: each line's caption, then its list.
+  // The formats of main.cc's three lines, made again from the expected
+  // captions; MainAllocationTest runs main.cc's own.
   const platform::Format kFormats[] = {
       SORTDEMO_EXPECTED_CAPTION_1 "%q\n",
       SORTDEMO_EXPECTED_CAPTION_2 "%q\n",

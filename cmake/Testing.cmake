@@ -116,10 +116,21 @@ if(WIN32)
               -DCHECK=${check} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckWindowsExecutable.cmake)
   endforeach()
 
-  # The start-up object leaves "*" unexpanded in a folder of files.
+  # The start-up object leaves "*" unexpanded in a folder of files...
   add_executable(startup_win32_test platform/startup_win32_test.cc)
   target_link_libraries(startup_win32_test PRIVATE platform_startup sortdemo_warnings)
   add_test(NAME startup_leaves_wildcards COMMAND startup_win32_test "*"
            WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   set_tests_properties(startup_leaves_wildcards PROPERTIES ${sortdemo_emulated_test_properties})
+  # ...which this run-time does by default too. What the object adds shows
+  # with the run-time's switch to expand them, CRT_glob.o: linked beside it,
+  # the link fails on two definitions of the switch rather than globbing.
+  find_file(SORTDEMO_CRT_GLOB CRT_glob.o PATHS ${CMAKE_FIND_ROOT_PATH}/lib NO_DEFAULT_PATH
+            REQUIRED)
+  add_test(NAME startup_refuses_a_globbing_runtime
+    COMMAND ${CMAKE_CXX_COMPILER} -static -o startup_globbing_test.exe
+            ${CMAKE_CURRENT_SOURCE_DIR}/platform/startup_win32_test.cc
+            $<TARGET_OBJECTS:platform_startup> ${SORTDEMO_CRT_GLOB})
+  set_tests_properties(startup_refuses_a_globbing_runtime PROPERTIES
+    PASS_REGULAR_EXPRESSION "multiple definition of `_?_dowildcard'")
 endif()

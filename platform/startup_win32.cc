@@ -9,7 +9,8 @@
 // Its library defaults the switch to 0, but a toolchain set to glob links
 // CRT_glob.o, which sets -1; defined here, it is 0 whatever the default, and
 // such a toolchain fails to link, with two definitions, rather than glob.
-// platform/startup_win32_test.cc checks it under Wine.
+// The Windows tests show both: "*" stays as it is, and the link with
+// CRT_glob.o fails (cmake/Testing.cmake).
 extern "C" {
 int _dowildcard = 0;
 }

@@ -27,7 +27,7 @@ const std::vector<ExpectedLine>& ExpectedLines() {
         throw std::runtime_error("testing/expected_output.txt: a list that is no list form: " +
                                  names.error);
       }
-      result.push_back({text, text.substr(0, list), std::move(names.strings)});
+      result.push_back({text, std::move(names.strings)});
     }
     return result;
   }();

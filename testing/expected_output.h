@@ -20,7 +20,6 @@ std::string_view ExpectedOutput();
 
 struct ExpectedLine {
   std::string_view text;           // the whole line, its line feed included
-  std::string_view caption;        // what stands before the list
   std::vector<std::string> names;  // the list, read back from its quoted form
 };
 
